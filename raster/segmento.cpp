@@ -1,7 +1,7 @@
 #include "segmento.hpp"
 
 #include <algorithm>
-#include <cstring>
+#include <array>
 
 #include "imagem.hpp"
 
@@ -9,59 +9,112 @@ namespace {
 
 constexpr double PASSO = 0.0001;
 
-// Calls pintar(linha, coluna) for each sample of the segment. Each coordinate is
-// start + (end - start) * t in double, truncated toward zero; the difference is taken in
-// 64 bits, where no pair of 32-bit coordinates overflows, and is exact in double. The
-// sample lies between start and end, so it fits the 32 bits of the coordinates.
-template <typename Pintar>
-void amostrar(std::int32_t linhaInicio, std::int32_t colunaInicio, std::int32_t linhaFim,
-              std::int32_t colunaFim, Pintar pintar) {
-    const auto dLinha = static_cast<double>(std::int64_t{linhaFim} - linhaInicio);
-    const auto dColuna = static_cast<double>(std::int64_t{colunaFim} - colunaInicio);
-    // t is single precision on purpose: accumulated that way it takes 10000 samples and
-    // stops at about 1.0000535; in double it would take 10001.
-    for (float t = 0.0F; t < 1.0F; t = static_cast<float>(t + PASSO)) {
-        pintar(static_cast<std::int64_t>(dLinha * t + linhaInicio),
-               static_cast<std::int64_t>(dColuna * t + colunaInicio));
-    }
+// The parameter of every sample, as the sampling loop accumulates it: t starts at 0 and
+// each step adds PASSO in double and rounds to single. t is single precision on
+// purpose: accumulated that way it stops at about 1.0000535 after 10000 samples; in
+// double it would take 10001. Every segment takes the same values, so they are made
+// once, by the compiler.
+constexpr float proximo(float t) {
+    return static_cast<float>(t + PASSO);
 }
 
-// Whether every pixel of the box between the two points has its address in the
-// picture. The flat address grows with the row and with the column, so the box's first
-// and last pixels bound all of its addresses.
-bool caixanaimagem(std::int32_t linhaInicio, std::int32_t colunaInicio, std::int32_t linhaFim,
-                   std::int32_t colunaFim) {
-    const std::int64_t primeiro =
-        enderecopixel(std::min(linhaInicio, linhaFim), std::min(colunaInicio, colunaFim));
-    const std::int64_t ultimo =
-        enderecopixel(std::max(linhaInicio, linhaFim), std::max(colunaInicio, colunaFim));
-    return primeiro >= 0 && ultimo + CANAIS <= std::int64_t{sizeof img};
+constexpr int contaramostras() {
+    int quantas = 0;
+    for (float t = 0.0F; t < 1.0F; t = proximo(t)) ++quantas;
+    return quantas;
 }
+
+constexpr int AMOSTRAS = contaramostras();
+static_assert(AMOSTRAS == 10000);
+
+constexpr std::array<float, AMOSTRAS> TEMPOS = [] {
+    std::array<float, AMOSTRAS> tempos{};
+    float t = 0.0F;
+    for (float& tempo : tempos) {
+        tempo = t;
+        t = proximo(t);
+    }
+    return tempos;
+}();
+
+// One coordinate along the segment: inicio + diferenca * t in double, truncated toward
+// zero. The difference is taken in 64 bits, where no pair of 32-bit coordinates
+// overflows, and is exact in double. Each sample lies between the start and the end,
+// so it fits the 32 bits of the coordinates.
+//
+// The value never goes back along the segment: t grows, and the product by a fixed
+// difference, the sum with a fixed start and the truncation all keep its order. So the
+// samples of one value are consecutive, and a run of them ends where the value first
+// differs.
+class Eixo {
+public:
+    Eixo(std::int32_t inicio, std::int32_t fim)
+        : inicio_(inicio),
+          diferenca_(static_cast<double>(std::int64_t{fim} - inicio)),
+          valor_(em(0)) {
+        medircorrida(0);
+    }
+
+    // The value of the current run's samples.
+    std::int64_t valor() const { return valor_; }
+
+    // The first sample past the current run, AMOSTRAS when it is the last run.
+    int fim() const { return fim_; }
+
+    // Moves on to the run that starts at fim().
+    void avancar() {
+        valor_ = seguinte_;
+        medircorrida(fim_);
+    }
+
+private:
+    std::int64_t em(int amostra) const {
+        return static_cast<std::int64_t>(diferenca_ * TEMPOS[amostra] + inicio_);
+    }
+
+    // Finds where the run that starts at `amostra` ends, and the value after it.
+    void medircorrida(int amostra) {
+        fim_ = AMOSTRAS;
+        if (diferenca_ == 0.0) return;
+        // The value changes where the line passes the next whole number away from it;
+        // truncation toward zero keeps 0 on (-1, 1), a positive value v on [v, v + 1)
+        // and a negative one on (v - 1, v].
+        const double subindo = static_cast<double>(valor_ >= 0 ? valor_ + 1 : valor_);
+        const double descendo = static_cast<double>(valor_ > 0 ? valor_ : valor_ - 1);
+        const double limite = diferenca_ > 0.0 ? subindo : descendo;
+        // The guess takes t as a multiple of PASSO, which it is to within a sample: the
+        // first sample past the limit. The exact samples on either side of the run's end
+        // settle it, whatever the guess.
+        const double palpite = (limite - inicio_) / diferenca_ / PASSO + 1.0;
+        if (palpite < AMOSTRAS) {
+            fim_ = palpite > amostra + 1 ? static_cast<int>(palpite) : amostra + 1;
+        }
+        while (fim_ > amostra + 1 && em(fim_ - 1) != valor_) --fim_;
+        while (fim_ < AMOSTRAS && (seguinte_ = em(fim_)) == valor_) ++fim_;
+    }
+
+    double inicio_;
+    double diferenca_;
+    std::int64_t valor_;
+    std::int64_t seguinte_ = 0;
+    int fim_ = AMOSTRAS;
+};
 
 }  // namespace
 
 void casaConstrutor(std::int32_t linhaInicio, std::int32_t colunaInicio, std::int32_t linhaFim,
                     std::int32_t colunaFim, std::uint8_t vermelho, std::uint8_t verde,
                     std::uint8_t azul) {
-    if (caixanaimagem(linhaInicio, colunaInicio, linhaFim, colunaFim)) {
-        // Every sample lands inside the picture: its colour is stored with no check.
-        // This is the house's case, and the loop that makes the program's cost.
-        // Red and green go out in one 16-bit store, blue in a byte.
-        const std::uint8_t cor[CANAIS] = {vermelho, verde, azul};
-        std::uint16_t vermelhoverde;
-        std::memcpy(&vermelhoverde, cor, 2);
-        auto* const bytes = reinterpret_cast<std::uint8_t*>(&img);
-        amostrar(linhaInicio, colunaInicio, linhaFim, colunaFim,
-                 [&](std::int64_t linha, std::int64_t coluna) {
-                     std::uint8_t* const pixel = bytes + enderecopixel(linha, coluna);
-                     std::memcpy(pixel, &vermelhoverde, 2);
-                     pixel[2] = azul;
-                 });
-    } else {
-        amostrar(linhaInicio, colunaInicio, linhaFim, colunaFim,
-                 [&](std::int64_t linha, std::int64_t coluna) {
-                     alterarpixel(static_cast<std::int32_t>(linha),
-                                  static_cast<std::int32_t>(coluna), vermelho, verde, azul);
-                 });
+    // Each run of samples on one pixel sets that pixel once: the same picture as setting
+    // it once per sample, for a fraction of the work.
+    Eixo linhas(linhaInicio, linhaFim);
+    Eixo colunas(colunaInicio, colunaFim);
+    for (;;) {
+        alterarpixel(static_cast<std::int32_t>(linhas.valor()),
+                     static_cast<std::int32_t>(colunas.valor()), vermelho, verde, azul);
+        const int fim = std::min(linhas.fim(), colunas.fim());
+        if (fim == AMOSTRAS) break;
+        if (linhas.fim() == fim) linhas.avancar();
+        if (colunas.fim() == fim) colunas.avancar();
     }
 }

@@ -1,0 +1,202 @@
+// The fast drawing and printing against the plain model of tests/referencia: the same
+// picture for every segment, the same text for every picture.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "imagem.hpp"
+#include "referencia.hpp"
+#include "segmento.hpp"
+
+namespace {
+
+constexpr std::int32_t MINIMO = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t MAXIMO = std::numeric_limits<std::int32_t>::max();
+
+std::vector<std::uint8_t> copiarimg() {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&img);
+    return {bytes, bytes + sizeof img};
+}
+
+struct Reta {
+    const char* nome;
+    std::int32_t linhaInicio, colunaInicio, linhaFim, colunaFim;
+};
+
+void PrintTo(const Reta& reta, std::ostream* saida) {
+    *saida << reta.nome << " (" << reta.linhaInicio << ", " << reta.colunaInicio << ") -> ("
+           << reta.linhaFim << ", " << reta.colunaFim << ")";
+}
+
+// The picture the model leaves, and then the fast one, over a picture that is not
+// black: a pixel the fast code skipped or added shows.
+testing::AssertionResult desenhaigual(const Reta& r) {
+    const auto fundo = [] {
+        for (std::int32_t i = 0; i < ALTURA * LARGURA; i += 7) alterarpixel(0, i, 9, 8, 7);
+    };
+    limparimg();
+    fundo();
+    referencia::casaConstrutor(r.linhaInicio, r.colunaInicio, r.linhaFim, r.colunaFim, 200, 100, 1);
+    const std::vector<std::uint8_t> esperada = copiarimg();
+    limparimg();
+    fundo();
+    casaConstrutor(r.linhaInicio, r.colunaInicio, r.linhaFim, r.colunaFim, 200, 100, 1);
+    const std::vector<std::uint8_t> obtida = copiarimg();
+    for (std::size_t i = 0; i < esperada.size(); ++i) {
+        if (esperada[i] != obtida[i]) {
+            return testing::AssertionFailure()
+                   << "first difference at pixel " << i / CANAIS << " (row " << i / CANAIS / LARGURA
+                   << ", column " << i / CANAIS % LARGURA << "): model " << int{esperada[i]}
+                   << ", fast " << int{obtida[i]};
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+class SegmentoComoOModelo : public testing::TestWithParam<Reta> {};
+
+TEST_P(SegmentoComoOModelo, LeavesTheSamePicture) {
+    EXPECT_TRUE(desenhaigual(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Raster, SegmentoComoOModelo,
+    testing::Values(
+        // The house's six edges, turned and truncated.
+        Reta{"roof_left", 127, 447, 191, 384}, Reta{"roof_right", 191, 384, 127, 319},
+        Reta{"roof_base", 127, 447, 127, 319}, Reta{"left_wall", 127, 427, 0, 427},
+        Reta{"right_wall", 127, 339, 0, 339}, Reta{"floor", 0, 427, 0, 339},
+        Reta{"point", 7, 7, 7, 7}, Reta{"point_outside", -3, 5, -3, 5},
+        // Each direction, shallow and steep.
+        Reta{"east", 10, 10, 10, 200}, Reta{"west", 10, 200, 10, 10},
+        Reta{"south", 10, 10, 200, 10}, Reta{"north", 200, 10, 10, 10},
+        Reta{"south_east_shallow", 10, 10, 50, 250}, Reta{"south_east_steep", 10, 10, 250, 50},
+        Reta{"north_west_shallow", 50, 250, 10, 10}, Reta{"north_west_steep", 250, 50, 10, 10},
+        Reta{"south_west", 3, 251, 252, 4}, Reta{"north_east", 252, 4, 3, 251},
+        Reta{"one_step", 5, 5, 6, 6}, Reta{"one_step_back", 6, 6, 5, 5},
+        // Around zero, where truncation keeps (-1, 1) on 0.
+        Reta{"through_zero", -5, -7, 5, 7}, Reta{"to_minus_one", 1, 0, 1, -1},
+        Reta{"from_minus_one", 1, -1, 1, 0}, Reta{"across_zero_back", 7, 5, -7, -5},
+        // Columns past the edge wrap into the next row, negative ones into the previous.
+        Reta{"wrapping", 0, 100, 3, 700}, Reta{"wrapping_back", 3, -700, 0, 100},
+        Reta{"whole_flat_picture", 0, 0, 0, ALTURA* LARGURA},
+        Reta{"every_sample_its_own_pixel", 0, ALTURA* LARGURA, 0, 0},
+        // Partly and wholly outside the buffer.
+        Reta{"leaving_at_the_end", 250, 100, 300, 400},
+        Reta{"entering_at_the_start", -40, -9, 30, 90}, Reta{"above", -50, 0, -10, 255},
+        Reta{"below", 256, 0, 400, 255}, Reta{"crossing_everything", -1000, -1000, 1000, 1000},
+        // The extremes of 32 bits: no sample overflows, nothing lands by wrapping.
+        Reta{"extreme_row", MINIMO, MINIMO, MINIMO, MAXIMO},
+        Reta{"extreme_diagonal", MINIMO, MINIMO, MAXIMO, MAXIMO},
+        Reta{"extreme_back", MAXIMO, MAXIMO, MINIMO, MINIMO},
+        Reta{"from_extreme_into_picture", MINIMO, 10, 10, 10},
+        Reta{"from_picture_to_extreme", 10, 10, 10, MAXIMO},
+        Reta{"from_extreme_column", 0, MINIMO, 0, 10}),
+    [](const testing::TestParamInfo<Reta>& info) { return std::string(info.param.nome); });
+
+// Many segments of every size, from a fixed sequence: spans from one pixel to far past
+// the picture, in every direction and from every start.
+TEST(SegmentosVariados, LeaveTheSamePictureAsTheModel) {
+    std::uint64_t estado = 0x9E3779B97F4A7C15U;
+    const auto proximo = [&estado] {
+        estado ^= estado << 13;
+        estado ^= estado >> 7;
+        estado ^= estado << 17;
+        return estado;
+    };
+    const auto coordenada = [&proximo](std::int64_t alcance) {
+        return static_cast<std::int32_t>(static_cast<std::int64_t>(proximo() % (2 * alcance + 1)) -
+                                         alcance + 128);
+    };
+    for (const std::int64_t alcance : {3, 40, 300, 70000, 5000000, 2147483000}) {
+        for (int i = 0; i < 60; ++i) {
+            const Reta reta{"varied", coordenada(alcance), coordenada(alcance), coordenada(alcance),
+                            coordenada(alcance)};
+            ASSERT_TRUE(desenhaigual(reta)) << testing::PrintToString(reta);
+        }
+    }
+}
+
+// The text the fast printer writes for the picture that `pintar` makes, and the model's.
+struct Imagem {
+    const char* nome;
+    void (*pintar)();
+};
+
+void PrintTo(const Imagem& imagem, std::ostream* saida) {
+    *saida << imagem.nome;
+}
+
+class ImpressaoComoOModelo : public testing::TestWithParam<Imagem> {};
+
+TEST_P(ImpressaoComoOModelo, WritesTheSameText) {
+    limparimg();
+    GetParam().pintar();
+    const std::vector<std::uint8_t> antes = copiarimg();
+
+    std::FILE* const arquivo = std::tmpfile();
+    ASSERT_NE(arquivo, nullptr);
+    referencia::imprimirimg(arquivo);
+    std::string esperado(static_cast<std::size_t>(std::ftell(arquivo)), '\0');
+    std::rewind(arquivo);
+    ASSERT_EQ(std::fread(esperado.data(), 1, esperado.size(), arquivo), esperado.size());
+    std::fclose(arquivo);
+
+    int erro = -1;
+    const std::string obtido = referencia::capturarsaida(imprimirimg, erro);
+    EXPECT_EQ(erro, 0);
+    ASSERT_EQ(obtido.size(), esperado.size());
+    EXPECT_TRUE(obtido == esperado) << "the text differs from the model's";
+    EXPECT_TRUE(copiarimg() == antes) << "printing changed the picture";
+}
+
+void pintarcasa() {
+    const Reta arestas[] = {{"", 127, 447, 191, 384}, {"", 191, 384, 127, 319},
+                            {"", 127, 447, 127, 319}, {"", 127, 427, 0, 427},
+                            {"", 127, 339, 0, 339},   {"", 0, 427, 0, 339}};
+    for (const Reta& r : arestas) {
+        casaConstrutor(r.linhaInicio, r.colunaInicio, r.linhaFim, r.colunaFim, 200, 200, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Raster, ImpressaoComoOModelo,
+    testing::Values(Imagem{"black", [] {}}, Imagem{"house", pintarcasa},
+                    // Bytes that are 0 inside a coloured pixel, in each place of the three.
+                    Imagem{"one_channel_each",
+                           [] {
+                               alterarpixel(0, 0, 0, 0, 1);
+                               alterarpixel(0, 1, 0, 1, 0);
+                               alterarpixel(0, 2, 1, 0, 0);
+                               alterarpixel(100, 100, 0, 0, 255);
+                           }},
+                    Imagem{"first_and_last_bytes",
+                           [] {
+                               alterarpixel(0, 0, 7, 0, 0);
+                               alterarpixel(255, 255, 0, 0, 7);
+                           }},
+                    Imagem{"white", [] { std::memset(img, 255, sizeof img); }},
+                    Imagem{"every_byte_value",
+                           [] {
+                               auto* bytes = reinterpret_cast<std::uint8_t*>(&img);
+                               for (std::size_t i = 0; i < sizeof img; ++i) {
+                                   bytes[i] = static_cast<std::uint8_t>(i * 7 % 257);
+                               }
+                           }},
+                    Imagem{"runs_of_one_colour_then_another",
+                           [] {
+                               for (std::int32_t i = 0; i < 3000; ++i) {
+                                   const auto tom = static_cast<std::uint8_t>(i / 10 % 3 * 100);
+                                   alterarpixel(0, i * 3, tom, 50, 5);
+                                   alterarpixel(0, i * 3 + 1, tom, 50, 5);
+                               }
+                           }},
+                    Imagem{"last_row_only", [] { casaConstrutor(255, 0, 255, 256, 1, 2, 3); }}),
+    [](const testing::TestParamInfo<Imagem>& info) { return std::string(info.param.nome); });
+
+}  // namespace
