@@ -4,19 +4,99 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <climits>
+#define CASA_ESCRITA_REUNIDA 1
+#endif
+
 namespace {
 
-// The program's text gathers here and goes out in few large writes. Standard output
-// itself is left unbuffered, so the text is not copied twice and the C library
-// allocates no buffer of its own.
+// Copied text gathers here and goes out in few large writes.
 char memoria[64 * 1024];
 std::size_t usado = 0;
-bool preparada = false;
 int primeiroerro = 0;
 
 void lembrarerro() {
     if (primeiroerro == 0) primeiroerro = errno != 0 ? errno : EIO;
 }
+
+#ifdef CASA_ESCRITA_REUNIDA
+
+// POSIX: the pieces of text, copied or constant, go out together through writev on the
+// standard output's descriptor. stdio never writes to it, so nothing else is in between.
+#ifdef IOV_MAX
+constexpr int MAXIMO_PEDACOS = IOV_MAX < 1024 ? IOV_MAX : 1024;
+#else
+constexpr int MAXIMO_PEDACOS = 16;  // the least that POSIX allows
+#endif
+iovec pedacos[MAXIMO_PEDACOS];
+int quantos = 0;
+
+void despejar() {
+    iovec* pedaco = pedacos;
+    int restam = quantos;
+    while (restam > 0) {
+        errno = 0;
+        const ssize_t escritos = writev(STDOUT_FILENO, pedaco, restam);
+        if (escritos < 0 && errno == EINTR) continue;
+        if (escritos <= 0) {
+            lembrarerro();
+            break;
+        }
+        // A short write: what went out is skipped, and the rest sent again.
+        auto saiu = static_cast<std::size_t>(escritos);
+        for (; restam > 0 && saiu >= pedaco->iov_len; ++pedaco, --restam) saiu -= pedaco->iov_len;
+        if (restam > 0) {
+            pedaco->iov_base = static_cast<char*>(pedaco->iov_base) + saiu;
+            pedaco->iov_len -= saiu;
+        }
+    }
+    quantos = 0;
+    usado = 0;
+}
+
+// Adds a piece, or lengthens the last one when the text follows it in memory.
+void acrescentar(const char* texto, std::size_t tamanho) {
+    if (quantos > 0) {
+        iovec& ultimo = pedacos[quantos - 1];
+        if (static_cast<const char*>(ultimo.iov_base) + ultimo.iov_len == texto) {
+            ultimo.iov_len += tamanho;
+            return;
+        }
+    }
+    if (quantos == MAXIMO_PEDACOS) despejar();
+    // writev only reads the pieces.
+    pedacos[quantos++] = iovec{const_cast<char*>(texto), tamanho};
+}
+
+bool cabe(std::size_t tamanho) {
+    return tamanho <= sizeof memoria - usado && quantos < MAXIMO_PEDACOS;
+}
+
+void guardar(std::size_t tamanho) {
+    acrescentar(memoria + usado, tamanho);
+    usado += tamanho;
+}
+
+// Text that is too large to copy goes out at once.
+void enviar(const char* texto, std::size_t tamanho) {
+    acrescentar(texto, tamanho);
+    despejar();
+}
+
+bool concluir() {
+    despejar();
+    return true;
+}
+
+#else
+
+// Elsewhere, stdio in text mode writes every byte. Standard output itself is left
+// unbuffered, so the text is not copied twice and the C library allocates no buffer.
+bool preparada = false;
 
 void enviar(const char* texto, std::size_t tamanho) {
     if (!preparada) {
@@ -32,10 +112,27 @@ void despejar() {
     usado = 0;
 }
 
+bool cabe(std::size_t tamanho) {
+    return tamanho <= sizeof memoria - usado;
+}
+
+void guardar(std::size_t tamanho) {
+    usado += tamanho;
+}
+
+bool concluir() {
+    despejar();
+    errno = 0;
+    return std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+}
+
+#endif
+
 }  // namespace
 
 void escreversaida(const char* texto, std::size_t tamanho) {
-    if (tamanho > sizeof memoria - usado) {
+    if (tamanho == 0) return;
+    if (!cabe(tamanho)) {
         despejar();
         if (tamanho > sizeof memoria) {
             enviar(texto, tamanho);
@@ -43,12 +140,18 @@ void escreversaida(const char* texto, std::size_t tamanho) {
         }
     }
     std::memcpy(memoria + usado, texto, tamanho);
-    usado += tamanho;
+    guardar(tamanho);
+}
+
+void escreverfixo(const char* texto, std::size_t tamanho) {
+#ifdef CASA_ESCRITA_REUNIDA
+    if (tamanho != 0) acrescentar(texto, tamanho);
+#else
+    escreversaida(texto, tamanho);
+#endif
 }
 
 int concluirsaida() {
-    despejar();
-    errno = 0;
-    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) lembrarerro();
+    if (!concluir()) lembrarerro();
     return primeiroerro;
 }

@@ -4,8 +4,12 @@
 
 #include <cstddef>
 
-// Hands `tamanho` bytes of text to standard output.
+// Hands `tamanho` bytes of text to standard output; the text is copied.
 void escreversaida(const char* texto, std::size_t tamanho);
+
+// The same for text that stays as it is until the program ends, a constant: where the
+// system can gather it, it goes out from where it lies, with no copy.
+void escreverfixo(const char* texto, std::size_t tamanho);
 
 // Flushes standard output. Returns 0 when every byte got out, or else the errno value
 // of the first failure (EIO where the system gave none).
