@@ -1,8 +1,10 @@
 // libFuzzer target for the raster and geometry operations: arbitrary coordinates and
 // colours for alterarpixel and casaConstrutor, arbitrary points and angles for
-// rotacionarPonto. Built with AddressSanitizer and UndefinedBehaviorSanitizer, so a
-// write outside the picture or any undefined behaviour stops the run; the checks below
-// add what the sanitizers cannot see, writes inside the picture that land wrong.
+// rotacionarPonto; and the fast drawing and printing against the plain model of
+// tests/referencia, on arbitrary segments and pictures. Built with AddressSanitizer and
+// UndefinedBehaviorSanitizer, so a write outside the picture or any undefined behaviour stops the
+// run; the checks below add what the sanitizers cannot see, writes inside the picture that land
+// wrong.
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +12,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "geometria.hpp"
 #include "imagem.hpp"
+#include "referencia.hpp"
 #include "segmento.hpp"
 
 namespace {
@@ -31,6 +35,8 @@ public:
         resta_ -= n;
         return valor;
     }
+
+    std::size_t resta() const { return resta_; }
 
 private:
     const std::uint8_t* dados_;
@@ -116,20 +122,62 @@ void girarponto(Leitor& entrada) {
     }
 }
 
+// The fast drawing leaves the picture that the model's sample-by-sample loop leaves.
+void segmentocomoomodelo(Leitor& entrada) {
+    const auto linhaInicio = entrada.ler<std::int32_t>();
+    const auto colunaInicio = entrada.ler<std::int32_t>();
+    const auto linhaFim = entrada.ler<std::int32_t>();
+    const auto colunaFim = entrada.ler<std::int32_t>();
+    const std::uint8_t cor[CANAIS] = {entrada.ler<std::uint8_t>(), entrada.ler<std::uint8_t>(),
+                                      entrada.ler<std::uint8_t>()};
+    static std::uint8_t esperada[sizeof img];
+    referencia::casaConstrutor(linhaInicio, colunaInicio, linhaFim, colunaFim, cor[0], cor[1],
+                               cor[2]);
+    std::memcpy(esperada, bytesimg(), sizeof img);
+    limparimg();
+    casaConstrutor(linhaInicio, colunaInicio, linhaFim, colunaFim, cor[0], cor[1], cor[2]);
+    verificar(std::memcmp(esperada, bytesimg(), sizeof img) == 0);
+}
+
+// The fast printer writes the model's text for a picture of arbitrary pixels: the rest
+// of the input, five bytes a pixel, its number and its colour.
+void impressaocomoomodelo(Leitor& entrada) {
+    while (entrada.resta() >= 5) {
+        const auto pixel = entrada.ler<std::uint16_t>();
+        alterarpixel(0, pixel, entrada.ler<std::uint8_t>(), entrada.ler<std::uint8_t>(),
+                     entrada.ler<std::uint8_t>());
+    }
+    std::FILE* const arquivo = std::tmpfile();
+    verificar(arquivo != nullptr);
+    referencia::imprimirimg(arquivo);
+    std::string esperado(static_cast<std::size_t>(std::ftell(arquivo)), '\0');
+    std::rewind(arquivo);
+    verificar(std::fread(esperado.data(), 1, esperado.size(), arquivo) == esperado.size());
+    std::fclose(arquivo);
+    int erro = -1;
+    verificar(referencia::capturarsaida(imprimirimg, erro) == esperado && erro == 0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
     Leitor entrada(dados, tamanho);
     limparimg();
-    switch (entrada.ler<std::uint8_t>() % 3) {
+    switch (entrada.ler<std::uint8_t>() % 5) {
         case 0:
             alterarumpixel(entrada);
             break;
         case 1:
             desenharsegmento(entrada);
             break;
-        default:
+        case 2:
             girarponto(entrada);
+            break;
+        case 3:
+            segmentocomoomodelo(entrada);
+            break;
+        default:
+            impressaocomoomodelo(entrada);
             break;
     }
     return 0;
