@@ -1,6 +1,6 @@
 # Installs the build into a folder of its own and checks that the installed casa writes
-# the same picture as the built one.
-# In: PASTA_BUILD, CONFIG, PREFIXO, BINDIR, CASA.
+# the same picture as the built one, and that its manual page is installed.
+# In: PASTA_BUILD, CONFIG, PREFIXO, BINDIR, MANDIR, CASA.
 file(REMOVE_RECURSE "${PREFIXO}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${PASTA_BUILD}" --config "${CONFIG}"
                         --prefix "${PREFIXO}" RESULT_VARIABLE resultado)
@@ -12,6 +12,11 @@ get_filename_component(nome "${CASA}" NAME)
 set(instalado "${PREFIXO}/${BINDIR}/${nome}")
 if(NOT EXISTS "${instalado}")
   message(FATAL_ERROR "not installed: ${instalado}")
+endif()
+
+file(GLOB manual "${PREFIXO}/${MANDIR}/man1/casa.1*")
+if(NOT manual)
+  message(FATAL_ERROR "the manual page is not installed under ${PREFIXO}/${MANDIR}/man1")
 endif()
 
 execute_process(COMMAND "${instalado}" OUTPUT_FILE "${PREFIXO}/instalado.ppm"

@@ -1,0 +1,22 @@
+# Checks that the SHA-256 sums the README and the manual page give for the picture, with
+# LF and with CR LF line ends, are those of what the program writes.
+# In: CASA, PASTA, DOCUMENTOS (a list of files).
+execute_process(COMMAND "${CASA}" OUTPUT_FILE "${PASTA}/somas.ppm" RESULT_VARIABLE resultado)
+if(NOT resultado EQUAL 0)
+  message(FATAL_ERROR "casa exited with ${resultado}")
+endif()
+file(READ "${PASTA}/somas.ppm" texto)
+string(REPLACE "\r\n" "\n" lf "${texto}")
+string(REPLACE "\n" "\r\n" crlf "${lf}")
+string(SHA256 soma_lf "${lf}")
+string(SHA256 soma_crlf "${crlf}")
+foreach(documento ${DOCUMENTOS})
+  file(READ "${documento}" conteudo)
+  foreach(soma ${soma_lf} ${soma_crlf})
+    string(FIND "${conteudo}" "${soma}" onde)
+    if(onde EQUAL -1)
+      message(FATAL_ERROR "${documento} does not give the picture's sum ${soma}")
+    endif()
+  endforeach()
+endforeach()
+message(STATUS "LF ${soma_lf}, CR LF ${soma_crlf}: both in every document")
