@@ -1,6 +1,6 @@
 # Checks that the README's picture is the program's output, pixel for pixel.
-# In: CASA, PNG, PNGTOPNM, PPMTOPPM, PASTA.
-execute_process(COMMAND "${CASA}" COMMAND "${PPMTOPPM}" OUTPUT_FILE "${PASTA}/programa.ppm"
+# In: CASA, EMULADOR (what runs it, if anything does), PNG, PNGTOPNM, PPMTOPPM, PASTA.
+execute_process(COMMAND ${EMULADOR} "${CASA}" COMMAND "${PPMTOPPM}" OUTPUT_FILE "${PASTA}/programa.ppm"
                 RESULTS_VARIABLE resultados)
 execute_process(COMMAND "${PNGTOPNM}" "${PNG}" OUTPUT_FILE "${PASTA}/documentada.ppm"
                 RESULT_VARIABLE resultado)

@@ -1,6 +1,7 @@
 # Installs the build into a folder of its own and checks that the installed casa writes
 # the same picture as the built one, and that its manual page is installed.
-# In: PASTA_BUILD, CONFIG, PREFIXO, BINDIR, MANDIR, CASA.
+# In: PASTA_BUILD, CONFIG, PREFIXO, BINDIR, MANDIR (empty: no manual page), CASA,
+# EMULADOR (what runs it, if anything does).
 file(REMOVE_RECURSE "${PREFIXO}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${PASTA_BUILD}" --config "${CONFIG}"
                         --prefix "${PREFIXO}" RESULT_VARIABLE resultado)
@@ -14,14 +15,16 @@ if(NOT EXISTS "${instalado}")
   message(FATAL_ERROR "not installed: ${instalado}")
 endif()
 
-file(GLOB manual "${PREFIXO}/${MANDIR}/man1/casa.1*")
-if(NOT manual)
-  message(FATAL_ERROR "the manual page is not installed under ${PREFIXO}/${MANDIR}/man1")
+if(MANDIR)
+  file(GLOB manual "${PREFIXO}/${MANDIR}/man1/casa.1*")
+  if(NOT manual)
+    message(FATAL_ERROR "the manual page is not installed under ${PREFIXO}/${MANDIR}/man1")
+  endif()
 endif()
 
-execute_process(COMMAND "${instalado}" OUTPUT_FILE "${PREFIXO}/instalado.ppm"
+execute_process(COMMAND ${EMULADOR} "${instalado}" OUTPUT_FILE "${PREFIXO}/instalado.ppm"
                 RESULT_VARIABLE resultado)
-execute_process(COMMAND "${CASA}" OUTPUT_FILE "${PREFIXO}/construido.ppm")
+execute_process(COMMAND ${EMULADOR} "${CASA}" OUTPUT_FILE "${PREFIXO}/construido.ppm")
 execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${PREFIXO}/instalado.ppm"
                         "${PREFIXO}/construido.ppm" RESULT_VARIABLE diferentes)
 if(NOT resultado EQUAL 0 OR diferentes)

@@ -1,7 +1,7 @@
 # Checks that the SHA-256 sums the README and the manual page give for the picture, with
 # LF and with CR LF line ends, are those of what the program writes.
-# In: CASA, PASTA, DOCUMENTOS (a list of files).
-execute_process(COMMAND "${CASA}" OUTPUT_FILE "${PASTA}/somas.ppm" RESULT_VARIABLE resultado)
+# In: CASA, EMULADOR (what runs it, if anything does), PASTA, DOCUMENTOS (a list of files).
+execute_process(COMMAND ${EMULADOR} "${CASA}" OUTPUT_FILE "${PASTA}/somas.ppm" RESULT_VARIABLE resultado)
 if(NOT resultado EQUAL 0)
   message(FATAL_ERROR "casa exited with ${resultado}")
 endif()

@@ -4,9 +4,13 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR ${MINGW_PROCESSADOR})
 
 set(prefixo ${MINGW_PROCESSADOR}-w64-mingw32)
-set(CMAKE_C_COMPILER ${prefixo}-gcc)
-set(CMAKE_CXX_COMPILER ${prefixo}-g++)
+# The POSIX threads variant: GoogleTest needs std::mutex, which the win32 one lacks.
+set(CMAKE_C_COMPILER ${prefixo}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${prefixo}-g++-posix)
 set(CMAKE_RC_COMPILER ${prefixo}-windres)
+# Every program links its run-time libraries in, the tests too: Windows and Wine have
+# none of mingw-w64's DLLs.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${prefixo})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
