@@ -12,7 +12,15 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <algorithm>
+#else
 #include <sys/wait.h>
 #endif
 
@@ -35,19 +43,50 @@ std::string lerarquivo(const std::string& caminho) {
     return {std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>()};
 }
 
-// Runs `casa <argumentos> <redirecao> 2>erro`; without a redirection, standard output
-// goes to a file that is read back.
-Execucao executar(const std::string& argumentos, const std::string& redirecao = "") {
-    // One pair of files per test, named after it, so that tests may run side by side.
+// The program users run. On Windows it is found from this program's own folder, which
+// has a name of Windows' own there (under Wine too).
+std::string caminhocasa() {
+#ifdef _WIN32
+    char proprio[MAX_PATH];
+    const DWORD tamanho = GetModuleFileNameA(nullptr, proprio, MAX_PATH);
+    std::string caminho(proprio, tamanho);
+    caminho.erase(caminho.find_last_of("\\/") + 1);
+    std::string relativo = CASA_RELATIVO;
+    std::replace(relativo.begin(), relativo.end(), '/', '\\');
+    return caminho + relativo;
+#else
+    return CASA_EXECUTAVEL;
+#endif
+}
+
+std::string entreaspas(const std::string& texto) {
+    std::string resultado(1, '"');
+    resultado.append(texto).push_back('"');
+    return resultado;
+}
+
+// One file for each test and stream, named after the test, so that tests may run side
+// by side.
+std::string arquivodoteste(const char* fluxo) {
     std::string nome = testing::UnitTest::GetInstance()->current_test_info()->name();
     for (char& letra : nome) {
         letra = std::isalnum(static_cast<unsigned char>(letra)) != 0 ? letra : '_';
     }
-    const std::string arquivoSaida = "programa_teste_" + nome + ".saida";
-    const std::string arquivoErro = "programa_teste_" + nome + ".erro";
-    const std::string comando = std::string("\"") + CASA_EXECUTAVEL + "\" " + argumentos + " " +
-                                (redirecao.empty() ? "> " + arquivoSaida : redirecao) + " 2> " +
-                                arquivoErro;
+    return "programa_teste_" + nome + "." + fluxo;
+}
+
+// Runs `casa <argumentos> <redirecao> 2>erro` through the system's shell, cmd.exe on
+// Windows; without a redirection, standard output goes to a file that is read back.
+Execucao executar(const std::string& argumentos, const std::string& redirecao = "") {
+    const std::string arquivoSaida = arquivodoteste("saida");
+    const std::string arquivoErro = arquivodoteste("erro");
+    std::string comando = entreaspas(caminhocasa()) + " " + argumentos + " " +
+                          (redirecao.empty() ? "> " + arquivoSaida : redirecao) + " 2> " +
+                          arquivoErro;
+#ifdef _WIN32
+    // cmd /c drops the first and the last quote of a line that starts with one: these.
+    comando = entreaspas(comando);
+#endif
     const int bruto = std::system(comando.c_str());
 #ifdef _WIN32
     const int estado = bruto;
@@ -160,6 +199,68 @@ INSTANTIATE_TEST_SUITE_P(Programa, EscritaQueFalha,
                          [](const testing::TestParamInfo<FalhaDeEscrita>& info) {
                              return std::string(info.param.nome);
                          });
+#else
+// Runs casa with `saida` as its standard output and a file as its standard error.
+Execucao executarcom(HANDLE saida) {
+    const std::string arquivoErro = arquivodoteste("erro");
+    SECURITY_ATTRIBUTES herdavel{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE erro = CreateFileA(arquivoErro.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &herdavel,
+                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    STARTUPINFOA inicio{};
+    inicio.cb = sizeof inicio;
+    inicio.dwFlags = STARTF_USESTDHANDLES;
+    inicio.hStdOutput = saida;
+    inicio.hStdError = erro;
+    PROCESS_INFORMATION processo{};
+    std::string linha = entreaspas(caminhocasa());
+    DWORD codigo = 255;
+    if (CreateProcessA(nullptr, linha.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                       &inicio, &processo)) {
+        WaitForSingleObject(processo.hProcess, INFINITE);
+        GetExitCodeProcess(processo.hProcess, &codigo);
+        CloseHandle(processo.hThread);
+        CloseHandle(processo.hProcess);
+    } else {
+        ADD_FAILURE() << "cannot start " << linha << ": error " << GetLastError();
+    }
+    CloseHandle(erro);
+    Execucao execucao{static_cast<int>(codigo), "", lerarquivo(arquivoErro)};
+    std::remove(arquivoErro.c_str());
+    return execucao;
+}
+
+std::string mensagem(int erro) {
+    return std::string("casa: cannot write the picture: ") + std::strerror(erro) + FIM_DE_LINHA;
+}
+
+// Windows has no standard output that is closed the way POSIX's >&- closes it: the
+// nearest is a process started with none, whose writes fail as on a bad descriptor.
+TEST(Programa, ReportsAMissingStandardOutputWithStatus1) {
+    const Execucao execucao = executarcom(nullptr);
+    EXPECT_EQ(execucao.estado, 1);
+    EXPECT_EQ(execucao.erro, mensagem(EBADF));
+}
+
+// A handle open only for reading: the C library reports the refused write as a bad
+// descriptor, as it does any write that the handle does not allow.
+TEST(Programa, ReportsAReadOnlyStandardOutputWithStatus1) {
+    const std::string arquivo = arquivodoteste("somente_leitura");
+    std::fclose(std::fopen(arquivo.c_str(), "w"));
+    SECURITY_ATTRIBUTES herdavel{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE leitura = CreateFileA(arquivo.c_str(), GENERIC_READ, FILE_SHARE_READ, &herdavel,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(leitura, INVALID_HANDLE_VALUE);
+    const Execucao execucao = executarcom(leitura);
+    CloseHandle(leitura);
+    std::remove(arquivo.c_str());
+    EXPECT_EQ(execucao.estado, 1);
+    EXPECT_EQ(execucao.erro, mensagem(EBADF));
+}
+
+TEST(Programa, ReportsAFullDiskWithStatus1) {
+    GTEST_SKIP() << "Windows has no device that is always full, like /dev/full; a full disk "
+                    "is tested on POSIX systems only";
+}
 #endif
 
 }  // namespace

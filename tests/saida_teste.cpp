@@ -27,6 +27,29 @@ TEST(Saida, ReportsAFailureThatOnlyTheFinalFlushMeets) {
     EXPECT_EXIT(escreverem("/dev/full", "P3\n", 3), testing::ExitedWithCode(ENOSPC), "");
 }
 
+#else
+
+// Windows has no device that is always full; a standard output that the C library
+// opened for reading only refuses every write instead.
+[[noreturn]] void escreverem(const char* destino, const char* modo, const char* texto,
+                             std::size_t tamanho) {
+    if (std::freopen(destino, modo, stdout) == nullptr) std::_Exit(100);
+    escreversaida(texto, tamanho);
+    std::_Exit(concluirsaida());
+}
+
+TEST(Saida, ReportsNothingWhenEveryByteGetsOut) {
+    EXPECT_EXIT(escreverem("NUL", "w", "P3\n", 3), testing::ExitedWithCode(0), "");
+}
+
+TEST(Saida, ReportsAFailureThatOnlyTheFinalFlushMeets) {
+    // The three bytes stay in the program's buffer until concluirsaida sends them.
+    const char* const arquivo = "saida_teste_somente_leitura.txt";
+    std::fclose(std::fopen(arquivo, "w"));
+    EXPECT_EXIT(escreverem(arquivo, "r", "P3\n", 3), testing::ExitedWithCode(EBADF), "");
+    std::remove(arquivo);
+}
+
 #endif
 
 }  // namespace
