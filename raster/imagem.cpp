@@ -90,17 +90,6 @@ void limparimg() {
     if (primeironaonulo(0) != TAMANHO_IMG) std::memset(img, 0, sizeof img);
 }
 
-void alterarpixel(std::int32_t linha, std::int32_t coluna, std::uint8_t vermelho,
-                  std::uint8_t verde, std::uint8_t azul) {
-    // Negative addresses turn into huge unsigned ones: one comparison rejects both sides.
-    const auto endereco = static_cast<std::uint64_t>(enderecopixel(linha, coluna));
-    if (endereco >= TAMANHO_IMG) return;
-    std::uint8_t* const pixel = reinterpret_cast<std::uint8_t*>(&img) + endereco;
-    pixel[0] = vermelho;
-    pixel[1] = verde;
-    pixel[2] = azul;
-}
-
 void imprimirimg() {
     const std::uint8_t* const bytes = bytesimg();
     // The text of the last colour printed, made again only when the colour changes.

@@ -26,8 +26,17 @@ constexpr std::int64_t enderecopixel(std::int64_t linha, std::int64_t coluna) {
 
 // Stores the colour of the pixel at the flat address of (linha, coluna); a pair whose
 // address falls outside the picture is ignored. Every pair of 32-bit values is safe.
-void alterarpixel(std::int32_t linha, std::int32_t coluna, std::uint8_t vermelho,
-                  std::uint8_t verde, std::uint8_t azul);
+// Inline: the segments set their pixels through it.
+inline void alterarpixel(std::int32_t linha, std::int32_t coluna, std::uint8_t vermelho,
+                         std::uint8_t verde, std::uint8_t azul) {
+    // Negative addresses turn into huge unsigned ones: one comparison rejects both sides.
+    const auto endereco = static_cast<std::uint64_t>(enderecopixel(linha, coluna));
+    if (endereco >= sizeof img) return;
+    std::uint8_t* const pixel = reinterpret_cast<std::uint8_t*>(&img) + endereco;
+    pixel[0] = vermelho;
+    pixel[1] = verde;
+    pixel[2] = azul;
+}
 
 // Writes every pixel to standard output, one text line each, rows top to bottom and
 // each row left to right.

@@ -58,8 +58,9 @@ void despejar() {
     usado = 0;
 }
 
-// Adds a piece, or lengthens the last one when the text follows it in memory.
-void acrescentar(const char* texto, std::size_t tamanho) {
+// Adds a piece, or lengthens the last one when the text follows it in memory; there
+// must be room for one more piece.
+void juntar(const char* texto, std::size_t tamanho) {
     if (quantos > 0) {
         iovec& ultimo = pedacos[quantos - 1];
         if (static_cast<const char*>(ultimo.iov_base) + ultimo.iov_len == texto) {
@@ -67,9 +68,13 @@ void acrescentar(const char* texto, std::size_t tamanho) {
             return;
         }
     }
-    if (quantos == MAXIMO_PEDACOS) despejar();
     // writev only reads the pieces.
     pedacos[quantos++] = iovec{const_cast<char*>(texto), tamanho};
+}
+
+void acrescentar(const char* texto, std::size_t tamanho) {
+    if (quantos == MAXIMO_PEDACOS) despejar();
+    juntar(texto, tamanho);
 }
 
 bool cabe(std::size_t tamanho) {
@@ -77,7 +82,7 @@ bool cabe(std::size_t tamanho) {
 }
 
 void guardar(std::size_t tamanho) {
-    acrescentar(memoria + usado, tamanho);
+    juntar(memoria + usado, tamanho);
     usado += tamanho;
 }
 
@@ -128,16 +133,25 @@ bool concluir() {
 
 #endif
 
+// What does not fit: the buffer goes out first, and a text larger than the whole buffer
+// goes out at once. Apart from the common case, which stays short.
+void escreverapertado(const char* texto, std::size_t tamanho) {
+    despejar();
+    if (tamanho > sizeof memoria) {
+        enviar(texto, tamanho);
+        return;
+    }
+    std::memcpy(memoria + usado, texto, tamanho);
+    guardar(tamanho);
+}
+
 }  // namespace
 
 void escreversaida(const char* texto, std::size_t tamanho) {
     if (tamanho == 0) return;
     if (!cabe(tamanho)) {
-        despejar();
-        if (tamanho > sizeof memoria) {
-            enviar(texto, tamanho);
-            return;
-        }
+        escreverapertado(texto, tamanho);
+        return;
     }
     std::memcpy(memoria + usado, texto, tamanho);
     guardar(tamanho);
