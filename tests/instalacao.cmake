@@ -1,5 +1,6 @@
 # Installs the build into a folder of its own and checks that the installed casa writes
-# the same picture as the built one, and that its manual page is installed.
+# the same picture as the built one (under an emulator: is the same file), and that its
+# manual page is installed.
 # In: PASTA_BUILD, CONFIG, PREFIXO, BINDIR, MANDIR (empty: no manual page), CASA,
 # EMULADOR (what runs it, if anything does).
 file(REMOVE_RECURSE "${PREFIXO}")
@@ -22,9 +23,20 @@ if(MANDIR)
   endif()
 endif()
 
-execute_process(COMMAND ${EMULADOR} "${instalado}" OUTPUT_FILE "${PREFIXO}/instalado.ppm"
+if(EMULADOR)
+  # Each start through an emulator is slow: the installed program must be the built one,
+  # byte for byte, and so writes the same picture.
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${instalado}" "${CASA}"
+                  RESULT_VARIABLE diferentes)
+  if(diferentes)
+    message(FATAL_ERROR "the installed ${nome} is not the built one")
+  endif()
+  return()
+endif()
+
+execute_process(COMMAND "${instalado}" OUTPUT_FILE "${PREFIXO}/instalado.ppm"
                 RESULT_VARIABLE resultado)
-execute_process(COMMAND ${EMULADOR} "${CASA}" OUTPUT_FILE "${PREFIXO}/construido.ppm")
+execute_process(COMMAND "${CASA}" OUTPUT_FILE "${PREFIXO}/construido.ppm")
 execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${PREFIXO}/instalado.ppm"
                         "${PREFIXO}/construido.ppm" RESULT_VARIABLE diferentes)
 if(NOT resultado EQUAL 0 OR diferentes)

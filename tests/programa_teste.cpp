@@ -214,8 +214,8 @@ Execucao executarcom(HANDLE saida) {
     PROCESS_INFORMATION processo{};
     std::string linha = entreaspas(caminhocasa());
     DWORD codigo = 255;
-    if (CreateProcessA(nullptr, linha.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                       &inicio, &processo)) {
+    if (CreateProcessA(nullptr, linha.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &inicio,
+                       &processo)) {
         WaitForSingleObject(processo.hProcess, INFINITE);
         GetExitCodeProcess(processo.hProcess, &codigo);
         CloseHandle(processo.hThread);
