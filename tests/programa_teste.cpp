@@ -257,9 +257,18 @@ TEST(Programa, ReportsAReadOnlyStandardOutputWithStatus1) {
     EXPECT_EQ(execucao.erro, mensagem(EBADF));
 }
 
+// Windows has no device that is always full, like /dev/full. The file named by
+// CASA_DISPOSITIVO_CHEIO, on a device that is full, stands in for one: under Wine, the
+// test presets name Z:\dev\full, which is Linux's /dev/full seen from Windows.
 TEST(Programa, ReportsAFullDiskWithStatus1) {
-    GTEST_SKIP() << "Windows has no device that is always full, like /dev/full; a full disk "
-                    "is tested on POSIX systems only";
+    const char* const arquivo = std::getenv("CASA_DISPOSITIVO_CHEIO");
+    if (arquivo == nullptr) {
+        GTEST_SKIP() << "no full device: set CASA_DISPOSITIVO_CHEIO to a file on one";
+    }
+    const std::string destino = entreaspas(arquivo);
+    const Execucao execucao = executar("", "> " + destino);
+    EXPECT_EQ(execucao.estado, 1);
+    EXPECT_EQ(execucao.erro, mensagem(ENOSPC));
 }
 #endif
 
