@@ -9,7 +9,12 @@
 #include "ppm.hpp"
 #include "saida.hpp"
 
-std::uint8_t img[ALTURA][LARGURA][CANAIS];
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+// Aligned to a page, so that its pages can be asked for in one call.
+alignas(4096) std::uint8_t img[ALTURA][LARGURA][CANAIS];
 
 namespace {
 
@@ -79,6 +84,12 @@ void escreverpretos(std::size_t quantos) {
 }  // namespace
 
 void inicializarimg() {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    // The picture's pages are made in one call rather than in a page fault each, read
+    // and then written, which would cost more than all the drawing. A kernel older than
+    // Linux 5.14 refuses the request, and the faults come as before.
+    madvise(img, sizeof img, MADV_POPULATE_WRITE);
+#endif
     char cabecalho[MAXIMO_CABECALHO];
     escreversaida(cabecalho, formatarcabecalho(cabecalho, LARGURA, ALTURA));
     limparimg();
