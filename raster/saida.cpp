@@ -133,25 +133,17 @@ bool concluir() {
 
 #endif
 
-// What does not fit: the buffer goes out first, and a text larger than the whole buffer
-// goes out at once. Apart from the common case, which stays short.
-void escreverapertado(const char* texto, std::size_t tamanho) {
-    despejar();
-    if (tamanho > sizeof memoria) {
-        enviar(texto, tamanho);
-        return;
-    }
-    std::memcpy(memoria + usado, texto, tamanho);
-    guardar(tamanho);
-}
-
 }  // namespace
 
 void escreversaida(const char* texto, std::size_t tamanho) {
     if (tamanho == 0) return;
     if (!cabe(tamanho)) {
-        escreverapertado(texto, tamanho);
-        return;
+        despejar();
+        // A text larger than the whole buffer goes out at once.
+        if (tamanho > sizeof memoria) {
+            enviar(texto, tamanho);
+            return;
+        }
     }
     std::memcpy(memoria + usado, texto, tamanho);
     guardar(tamanho);
