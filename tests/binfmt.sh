@@ -21,9 +21,3 @@ registrarqemu() {
   done
 }
 
-# The Wine prefix the scripts share: its first start, the 32-bit side through qemu,
-# takes minutes, so it is made once in build/wine.
-preparawine() {
-  export WINEPREFIX=$1/build/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
-  unset DISPLAY
-}
