@@ -5,6 +5,7 @@
 #include <cstring>
 
 #if defined(__unix__) || defined(__APPLE__)
+#include <poll.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -35,6 +36,18 @@ constexpr int MAXIMO_PEDACOS = 16;  // the least that POSIX allows
 iovec pedacos[MAXIMO_PEDACOS];
 int quantos = 0;
 
+// A standard output that a parent left non-blocking refuses a write while its reader is
+// behind: that is no failure, and the text waits until the descriptor takes it again.
+// False if it cannot be waited for.
+bool esperarsaida() {
+    pollfd saida{STDOUT_FILENO, POLLOUT, 0};
+    for (;;) {
+        errno = 0;
+        if (poll(&saida, 1, -1) >= 0) return true;
+        if (errno != EINTR) return false;
+    }
+}
+
 void despejar() {
     iovec* pedaco = pedacos;
     int restam = quantos;
@@ -42,6 +55,7 @@ void despejar() {
         errno = 0;
         const ssize_t escritos = writev(STDOUT_FILENO, pedaco, restam);
         if (escritos < 0 && errno == EINTR) continue;
+        if (escritos < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && esperarsaida()) continue;
         if (escritos <= 0) {
             lembrarerro();
             break;

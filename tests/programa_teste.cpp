@@ -21,7 +21,15 @@
 
 #include <algorithm>
 #else
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 #endif
 
 namespace {
@@ -199,6 +207,126 @@ INSTANTIATE_TEST_SUITE_P(Programa, EscritaQueFalha,
                          [](const testing::TestParamInfo<FalhaDeEscrita>& info) {
                              return std::string(info.param.nome);
                          });
+
+// Starts casa with `saida` as its standard output and `erro` as its standard error.
+// Between fork and exec the child runs `preparar`, which may only make calls that are
+// safe there.
+pid_t iniciarcasa(int saida, int erro, void (*preparar)() = nullptr) {
+    const pid_t filho = fork();
+    if (filho == 0) {
+        if (preparar != nullptr) preparar();
+        if (dup2(saida, STDOUT_FILENO) == -1 || dup2(erro, STDERR_FILENO) == -1) _exit(126);
+        execl(CASA_EXECUTAVEL, CASA_EXECUTAVEL, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return filho;
+}
+
+// The exit status of a child, or -1 if it did not exit normally.
+int esperarfilho(pid_t filho) {
+    int estado = 0;
+    while (waitpid(filho, &estado, 0) == -1) {
+        if (errno != EINTR) return -1;
+    }
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+bool vivo(pid_t filho) {
+    int estado = 0;
+    return waitpid(filho, &estado, WNOHANG) == 0;
+}
+
+void pausar(int milissegundos) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milissegundos));
+}
+
+// A parent that shares a non-blocking pipe with its children, and reads slower than
+// casa writes: casa is refused (EAGAIN) whenever the pipe is full, and must wait for the
+// reader, not give up. The pipe holds one page where the system lets it be set, and at
+// most 64 KiB elsewhere: far less than the picture, and less than most single writes,
+// so writes that take only part of their text, then refusals, cannot be avoided. The
+// reader sees the pipe full while casa still runs before it reads a byte, then pauses
+// as it reads.
+TEST(Programa, WaitsForASlowReaderOfANonBlockingPipe) {
+    const Execucao esperada = executar("");
+    ASSERT_EQ(esperada.estado, 0);
+    int cano[2];
+    ASSERT_EQ(pipe(cano), 0);
+    int capacidade = 65536;
+#ifdef F_SETPIPE_SZ
+    fcntl(cano[1], F_SETPIPE_SZ, 4096);
+    capacidade = fcntl(cano[1], F_GETPIPE_SZ);
+#endif
+    ASSERT_LT(capacidade, 65536 + 1);
+    ASSERT_EQ(fcntl(cano[1], F_SETFL, fcntl(cano[1], F_GETFL) | O_NONBLOCK), 0);
+    const std::string arquivoErro = arquivodoteste("erro");
+    const int erro = open(arquivoErro.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_NE(erro, -1);
+    const pid_t filho = iniciarcasa(cano[1], erro);
+    ASSERT_NE(filho, -1);
+    close(cano[1]);
+    close(erro);
+
+    // Full: casa has written all it could and waits with the rest (qemu is slow).
+    int guardados = 0;
+    for (int vez = 0; vez < 60000 && guardados < capacidade && vivo(filho); ++vez) {
+        if (ioctl(cano[0], FIONREAD, &guardados) != 0) guardados = 0;
+        pausar(1);
+    }
+    EXPECT_EQ(guardados, capacidade) << "the pipe never filled";
+    pausar(200);
+    EXPECT_TRUE(vivo(filho)) << "casa did not wait for the reader";
+
+    std::string lido;
+    char pedaco[1000];
+    // A writer that repeats itself may never end: more than the picture is enough to stop.
+    for (ssize_t n;
+         lido.size() <= esperada.saida.size() && (n = read(cano[0], pedaco, sizeof pedaco)) != 0;) {
+        if (n < 0) {
+            ASSERT_EQ(errno, EINTR);
+            continue;
+        }
+        lido.append(pedaco, static_cast<std::size_t>(n));
+        if (lido.size() % 8 == 0) pausar(1);
+    }
+    close(cano[0]);
+    if (lido.size() > esperada.saida.size()) kill(filho, SIGKILL);
+    EXPECT_EQ(esperarfilho(filho), 0);
+    EXPECT_EQ(lerarquivo(arquivoErro), "");
+    std::remove(arquivoErro.c_str());
+    EXPECT_EQ(lido.size(), esperada.saida.size());
+    EXPECT_TRUE(lido == esperada.saida) << "the picture came out altered";
+}
+
+// A file-size limit that cuts the picture part-way: the first write takes what fits,
+// the next fails with EFBIG (SIGXFSZ is ignored, as a shell's `ulimit -f` with a trap
+// leaves it). Part of the picture got out, and the run must still fail.
+constexpr rlim_t LIMITE_ARQUIVO = 100000;
+
+void limitararquivo() {
+    const rlimit limite{LIMITE_ARQUIVO, LIMITE_ARQUIVO};
+    signal(SIGXFSZ, SIG_IGN);
+    if (setrlimit(RLIMIT_FSIZE, &limite) != 0) _exit(125);
+}
+
+TEST(Programa, ReportsAFileSizeLimitReachedPartWayWithStatus1) {
+    const std::string arquivoSaida = arquivodoteste("saida");
+    const std::string arquivoErro = arquivodoteste("erro");
+    const int saida = open(arquivoSaida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int erro = open(arquivoErro.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_NE(saida, -1);
+    ASSERT_NE(erro, -1);
+    const pid_t filho = iniciarcasa(saida, erro, limitararquivo);
+    ASSERT_NE(filho, -1);
+    close(saida);
+    close(erro);
+    EXPECT_EQ(esperarfilho(filho), 1);
+    EXPECT_EQ(lerarquivo(arquivoErro),
+              std::string("casa: cannot write the picture: ") + std::strerror(EFBIG) + "\n");
+    EXPECT_EQ(lerarquivo(arquivoSaida).size(), LIMITE_ARQUIVO) << "not cut at the limit";
+    std::remove(arquivoSaida.c_str());
+    std::remove(arquivoErro.c_str());
+}
 #else
 // Runs casa with `saida` as its standard output and a file as its standard error.
 Execucao executarcom(HANDLE saida) {

@@ -2,11 +2,20 @@
 // replaced: the exit status is what concluirsaida returned.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "saida.hpp"
+
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -25,6 +34,79 @@ TEST(Saida, ReportsNothingWhenEveryByteGetsOut) {
 TEST(Saida, ReportsAFailureThatOnlyTheFinalFlushMeets) {
     // Three bytes stay in the stream's buffer until concluirsaida flushes them.
     EXPECT_EXIT(escreverem("/dev/full", "P3\n", 3), testing::ExitedWithCode(ENOSPC), "");
+}
+
+// A text of 1 MiB that no shift or repeat of a piece leaves the same: byte i is i's
+// own mix of its bits.
+std::string textolongo() {
+    std::string texto(1 << 20, '\0');
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        texto[i] = static_cast<char>((i * 2654435761U) >> 13);
+    }
+    return texto;
+}
+
+volatile sig_atomic_t sinais = 0;
+void contarsinal(int) {
+    sinais = sinais + 1;
+}
+
+// Writes are interrupted by a signal whose handler was installed without SA_RESTART,
+// every millisecond, while the pipe is full because its reader waits: a blocked writev
+// that has moved nothing returns EINTR. The text goes out whole, exactly once, and the
+// run counts as a success.
+TEST(Saida, SendsEverythingOnceThroughInterruptedWrites) {
+    const std::string texto = textolongo();
+    int cano[2];
+    ASSERT_EQ(pipe(cano), 0);
+    const pid_t filho = fork();
+    ASSERT_NE(filho, -1);
+    if (filho == 0) {
+        close(cano[0]);
+        if (dup2(cano[1], STDOUT_FILENO) == -1) _exit(100);
+        struct sigaction acao {};
+        acao.sa_handler = contarsinal;
+        sigemptyset(&acao.sa_mask);
+        acao.sa_flags = 0;  // no SA_RESTART: the write returns EINTR
+        sigaction(SIGALRM, &acao, nullptr);
+        const itimerval cadamilissegundo{{0, 1000}, {0, 1000}};
+        setitimer(ITIMER_REAL, &cadamilissegundo, nullptr);
+        // Copied pieces of every size, and constant ones, in turn.
+        std::size_t feito = 0;
+        for (std::size_t passo = 1; feito < texto.size(); passo = passo * 3 % 70001 + 1) {
+            const std::size_t agora = std::min(passo, texto.size() - feito);
+            if (passo % 2 == 0) {
+                escreverfixo(texto.data() + feito, agora);
+            } else {
+                escreversaida(texto.data() + feito, agora);
+            }
+            feito += agora;
+        }
+        const int erro = concluirsaida();
+        _exit(erro != 0 ? erro : sinais > 0 ? 0 : 101);
+    }
+    close(cano[1]);
+    usleep(100 * 1000);  // the pipe fills, and the writer blocks in writev
+    std::string lido;
+    char pedaco[4096];
+    // A writer that repeats itself may never end: more than the text is enough to stop.
+    for (ssize_t n;
+         lido.size() <= texto.size() && (n = read(cano[0], pedaco, sizeof pedaco)) != 0;) {
+        if (n < 0) {
+            ASSERT_EQ(errno, EINTR);
+            continue;
+        }
+        lido.append(pedaco, static_cast<std::size_t>(n));
+        if (lido.size() % 64 == 0) usleep(1000);  // and again, now and then
+    }
+    close(cano[0]);
+    if (lido.size() > texto.size()) kill(filho, SIGKILL);
+    int estado = 0;
+    ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0) << "101: no signal came; otherwise concluirsaida's errno";
+    EXPECT_EQ(lido.size(), texto.size());
+    EXPECT_TRUE(lido == texto) << "the text came out altered";
 }
 
 #else
