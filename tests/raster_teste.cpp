@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -85,6 +86,24 @@ TEST_F(Imagem, LimparimgMakesEveryByteZero) {
     alterarpixel(255, 255, 255, 255, 255);
     limparimg();
     EXPECT_EQ(contarcoloridos(), 0);
+}
+
+// limparimg clears only a picture that is not black already, which it finds by
+// searching: blocks, then words, then bytes. A lone byte anywhere, in any channel, at
+// either end of a block, word or the picture, must be found and cleared.
+TEST_F(Imagem, LimparimgClearsALoneByteAnywhere) {
+    constexpr std::size_t ULTIMO = sizeof img - 1;
+    for (const std::size_t byte :
+         {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{8},
+          std::size_t{255}, std::size_t{256}, sizeof img / 2 + 1, ULTIMO - 256, ULTIMO - 32,
+          ULTIMO - 8, ULTIMO - 1, ULTIMO}) {
+        auto* const bytes = reinterpret_cast<std::uint8_t*>(&img);
+        bytes[byte] = 1;
+        limparimg();
+        std::uint8_t* const fim = bytes + sizeof img;
+        EXPECT_EQ(std::find_if(bytes, fim, [](std::uint8_t b) { return b != 0; }), fim)
+            << "byte " << byte << " left as it was";
+    }
 }
 
 // An axis-aligned segment, and the box of pixels it must colour (rows and columns
