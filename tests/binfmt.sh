@@ -2,7 +2,7 @@
 # qemu-user (qemu-user-static), so that tests and programs built for them run as they
 # are. Needs root the first time, to register them with binfmt_misc.
 
-# registrarqemu ARCH...: i386, aarch64, s390x.
+# registrarqemu ARCH...: qemu-user's names for processors (i386, aarch64, m68k, ...).
 registrarqemu() {
   if [ ! -e /proc/sys/fs/binfmt_misc/register ]; then
     mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc

@@ -1,13 +1,29 @@
-# Cross build for Linux on another processor with Debian's cross compilers, for the
-# processor in LINUX_PROCESSADOR (i686, aarch64 or s390x); the toolchain files beside
-# this one set it. Every program is linked static, so that qemu-user runs it, tests
+# Cross build for Linux on another processor with Debian's cross compilers: the one whose
+# Debian architecture is CASA_ARQUITETURA (arm64, s390x, ...), as cmake/processadores
+# describes it. Every program is linked static, so that qemu-user runs it, tests
 # included, with no library folder of the target.
-set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_SYSTEM_PROCESSOR ${LINUX_PROCESSADOR})
+if(NOT CASA_ARQUITETURA)
+  message(FATAL_ERROR "set CASA_ARQUITETURA to a Debian architecture of cmake/processadores")
+endif()
+# The builds that CMake tries on its own read this file again, and need the name too.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CASA_ARQUITETURA)
 
-set(prefixo ${LINUX_PROCESSADOR}-linux-gnu)
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../processadores linhas REGEX "^${CASA_ARQUITETURA} ")
+if(NOT linhas)
+  message(FATAL_ERROR "cmake/processadores has no architecture ${CASA_ARQUITETURA}")
+endif()
+string(REGEX MATCHALL "[^ ]+" campos "${linhas}")
+list(GET campos 1 prefixo)
+list(GET campos 2 processador)
+list(GET campos 6 opcoes)
+
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR ${processador})
 set(CMAKE_C_COMPILER ${prefixo}-gcc)
 set(CMAKE_CXX_COMPILER ${prefixo}-g++)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+if(NOT opcoes STREQUAL "-")
+  set(CMAKE_CXX_FLAGS_INIT "${opcoes}")
+endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/raiz.cmake)
