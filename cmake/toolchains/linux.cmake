@@ -1,7 +1,8 @@
 # Cross build for Linux on another processor with Debian's cross compilers: the one whose
 # Debian architecture is CASA_ARQUITETURA (arm64, s390x, ...), as cmake/processadores
 # describes it. Every program is linked static, so that qemu-user runs it, tests
-# included, with no library folder of the target.
+# included, with no library folder of the target; where the table says that the test
+# program cannot be, it is linked to the target's C library, with the C++ one inside.
 if(NOT CASA_ARQUITETURA)
   message(FATAL_ERROR "set CASA_ARQUITETURA to a Debian architecture of cmake/processadores")
 endif()
@@ -15,13 +16,20 @@ endif()
 string(REGEX MATCHALL "[^ ]+" campos "${linhas}")
 list(GET campos 1 prefixo)
 list(GET campos 2 processador)
-list(GET campos 6 opcoes)
+list(GET campos 6 ligacao)
+list(GET campos 7 opcoes)
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${processador})
 set(CMAKE_C_COMPILER ${prefixo}-gcc)
 set(CMAKE_CXX_COMPILER ${prefixo}-g++)
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+if(ligacao STREQUAL "static")
+  set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+else()
+  set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libstdc++ -static-libgcc")
+  # Where qemu-user finds the target's loader and C library for the tests.
+  set(CASA_BIBLIOTECAS_ALVO /usr/${prefixo})
+endif()
 if(NOT opcoes STREQUAL "-")
   set(CMAKE_CXX_FLAGS_INIT "${opcoes}")
 endif()
