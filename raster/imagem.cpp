@@ -5,16 +5,20 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 
 #include "ppm.hpp"
 #include "saida.hpp"
 
 #ifdef __linux__
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
-// Aligned to a page, so that its pages can be asked for in one call.
+// Aligned to a page (and so to the blocks that are read at once), and a whole number of
+// pages long, so that its pages hold nothing else and can be replaced in one call.
 alignas(4096) std::uint8_t img[ALTURA][LARGURA][CANAIS];
+static_assert(sizeof img % 4096 == 0);
 
 namespace {
 
@@ -25,41 +29,65 @@ const std::uint8_t* bytesimg() {
     return reinterpret_cast<const std::uint8_t*>(&img);
 }
 
-// The first byte of the picture at or after `inicio` that is not 0, or TAMANHO_IMG. The
-// picture is mostly black, and this is how it is read: the 64-bit words of a block
-// folded together with OR (which the compiler does 16 or 32 bytes an instruction), in
-// blocks of 256 bytes, then of 32 within the block that is not all zero, then by word.
-std::size_t primeironaonulo(std::size_t inicio) {
-    constexpr std::size_t PALAVRA = sizeof(std::uint64_t);
-    const std::uint8_t* const bytes = bytesimg();
-    const auto palavra = [bytes](std::size_t i) {
-        std::uint64_t valor;
-        std::memcpy(&valor, bytes + i, PALAVRA);
-        return valor;
-    };
-    // Moves i past the blocks of `tamanho` bytes that are all zero.
-    const auto pularvazios = [&palavra](std::size_t& i, std::size_t tamanho) {
-        for (; i + tamanho <= TAMANHO_IMG; i += tamanho) {
-            std::uint64_t algum = 0;
-            for (std::size_t k = 0; k < tamanho; k += PALAVRA) algum |= palavra(i + k);
-            if (algum != 0) return;
-        }
-    };
+constexpr std::size_t PALAVRA = sizeof(std::uint64_t);
 
-    std::size_t i = inicio;
-    pularvazios(i, 256);
-    pularvazios(i, 32);
-    for (; i + PALAVRA <= TAMANHO_IMG; i += PALAVRA) {
-        if (const std::uint64_t valor = palavra(i); valor != 0) {
-            const int zeros = std::endian::native == std::endian::little ? std::countr_zero(valor)
-                                                                         : std::countl_zero(valor);
-            return i + static_cast<std::size_t>(zeros) / 8;
-        }
+std::uint64_t palavra(const std::uint8_t* bytes) {
+    std::uint64_t valor;
+    std::memcpy(&valor, bytes, PALAVRA);
+    return valor;
+}
+
+// Whether the `N` bytes of the picture at `inicio`, a multiple of N, are all 0: their
+// words folded together with OR, which the compiler does 16 or 32 bytes an instruction.
+template <std::size_t N>
+bool vazio(std::size_t inicio) {
+    const std::uint8_t* const bloco = std::assume_aligned<N>(bytesimg() + inicio);
+    std::uint64_t algum = 0;
+    for (std::size_t k = 0; k < N; k += PALAVRA) algum |= palavra(bloco + k);
+    return algum == 0;
+}
+
+// Where the first byte that is not 0 lies in a word of the picture that has one.
+std::size_t primeirobyte(std::uint64_t valor) {
+    const int zeros = std::endian::native == std::endian::little ? std::countr_zero(valor)
+                                                                 : std::countl_zero(valor);
+    return static_cast<std::size_t>(zeros) / 8;
+}
+
+// The first byte that is not 0 in the block of 32 bytes at `inicio`, which has one.
+std::size_t dentrode32(std::size_t inicio) {
+    std::uint64_t valor;
+    while ((valor = palavra(bytesimg() + inicio)) == 0) inicio += PALAVRA;
+    return inicio + primeirobyte(valor);
+}
+
+// The first byte of the picture at or after `inicio` that is not 0, or TAMANHO_IMG. The
+// picture is mostly black, and is read by aligned 64-bit words and blocks of them: the
+// rest of the word that `inicio` is in, as the next coloured byte is most often near;
+// then words up to a block of 32 bytes, blocks of 32 up to one of 256, and blocks of 256
+// while they are all zero; then down again, by 32 and by word, in the one that is not.
+std::size_t primeironaonulo(std::size_t inicio) {
+    if (inicio >= TAMANHO_IMG) return TAMANHO_IMG;
+    std::size_t i = inicio / PALAVRA * PALAVRA;
+    // The bytes of the word before `inicio` do not count.
+    const auto antes = static_cast<unsigned>(8 * (inicio - i));
+    constexpr std::uint64_t TODOS = ~std::uint64_t{0};
+    const std::uint64_t depois =
+        std::endian::native == std::endian::little ? TODOS << antes : TODOS >> antes;
+    if (const std::uint64_t valor = palavra(bytesimg() + i) & depois; valor != 0) {
+        return i + primeirobyte(valor);
     }
-    for (; i < TAMANHO_IMG; ++i) {
-        if (bytes[i] != 0) return i;
+    for (i += PALAVRA; i % 32 != 0; i += PALAVRA) {
+        if (const std::uint64_t valor = palavra(bytesimg() + i); valor != 0)
+            return i + primeirobyte(valor);
     }
-    return TAMANHO_IMG;
+    for (; i % 256 != 0; i += 32) {
+        if (!vazio<32>(i)) return dentrode32(i);
+    }
+    while (i < TAMANHO_IMG && vazio<256>(i)) i += 256;
+    if (i == TAMANHO_IMG) return TAMANHO_IMG;
+    while (vazio<32>(i)) i += 32;
+    return dentrode32(i);
 }
 
 // Most of the picture is black: its text goes out from a constant block of black pixel
@@ -81,31 +109,50 @@ void escreverpretos(std::size_t quantos) {
     }
 }
 
+// Has the kernel take the picture's pages back and give new ones, which are zero, made
+// present in the same go: no byte of the picture is read, and none written but the last,
+// to see that it was done, as an emulator may accept the request and do nothing. The
+// pages are never unmapped, so nothing is lost if the system refuses. False where it was
+// not done: other systems, pages larger than the picture's alignment, an emulator.
+bool paginasnovas() {
+#ifdef __linux__
+    static const long pagina = sysconf(_SC_PAGESIZE);
+    if (pagina <= 0 ||
+        reinterpret_cast<std::uintptr_t>(&img) % static_cast<std::uintptr_t>(pagina) != 0) {
+        return false;
+    }
+    std::uint8_t& ultimo = img[ALTURA - 1][LARGURA - 1][CANAIS - 1];
+    ultimo = 1;
+    if (madvise(img, sizeof img, MADV_DONTNEED) != 0 || ultimo != 0) return false;
+#ifdef MADV_POPULATE_WRITE
+    // All present now rather than a page fault each later. A kernel older than Linux 5.14
+    // refuses, and the faults come as before.
+    madvise(img, sizeof img, MADV_POPULATE_WRITE);
+#endif
+    return true;
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
 void inicializarimg() {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    // The picture's pages are made in one call rather than in a page fault each, read
-    // and then written, which would cost more than all the drawing. A kernel older than
-    // Linux 5.14 refuses the request, and the faults come as before.
-    madvise(img, sizeof img, MADV_POPULATE_WRITE);
-#endif
     char cabecalho[MAXIMO_CABECALHO];
     escreversaida(cabecalho, formatarcabecalho(cabecalho, LARGURA, ALTURA));
     limparimg();
 }
 
 void limparimg() {
-    // A picture that is black already, as at program start, is only read: looking at
-    // its 196 KB costs far less than writing them.
-    if (primeironaonulo(0) != TAMANHO_IMG) std::memset(img, 0, sizeof img);
+    if (!paginasnovas()) std::memset(img, 0, sizeof img);
 }
 
 void imprimirimg() {
     const std::uint8_t* const bytes = bytesimg();
     // The text of the last colour printed, made again only when the colour changes.
     std::uint8_t cor[CANAIS] = {};
-    char texto[MAXIMO_LINHA_PIXEL];
+    char texto[MAXIMO_REPETIDO] = {};
+    static_assert(MAXIMO_LINHA_PIXEL <= MAXIMO_REPETIDO);
     std::size_t tamanho = 0;
 
     std::size_t pixel = 0;
@@ -119,10 +166,8 @@ void imprimirimg() {
             tamanho = formatarpixel(texto, cor[0], cor[1], cor[2]);
         }
         // The run of pixels of this colour.
-        pixel = colorido;
-        do {
-            escreversaida(texto, tamanho);
-            ++pixel;
-        } while (pixel < PIXELS && std::memcmp(bytes + pixel * CANAIS, cor, CANAIS) == 0);
+        pixel = colorido + 1;
+        while (pixel < PIXELS && std::memcmp(bytes + pixel * CANAIS, cor, CANAIS) == 0) ++pixel;
+        escreverrepetido(texto, tamanho, pixel - colorido);
     }
 }

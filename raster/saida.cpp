@@ -1,5 +1,6 @@
 #include "saida.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,8 +16,10 @@
 
 namespace {
 
-// Copied text gathers here and goes out in few large writes.
-char memoria[64 * 1024];
+// Copied text gathers here and goes out in few large writes. The last MAXIMO_REPETIDO
+// bytes are room that escreverrepetido may write past the text and never sends.
+constexpr std::size_t TAMANHO_MEMORIA = 64 * 1024;
+char memoria[TAMANHO_MEMORIA + MAXIMO_REPETIDO];
 std::size_t usado = 0;
 int primeiroerro = 0;
 
@@ -92,7 +95,7 @@ void acrescentar(const char* texto, std::size_t tamanho) {
 }
 
 bool cabe(std::size_t tamanho) {
-    return tamanho <= sizeof memoria - usado && quantos < MAXIMO_PEDACOS;
+    return tamanho <= TAMANHO_MEMORIA - usado && quantos < MAXIMO_PEDACOS;
 }
 
 void guardar(std::size_t tamanho) {
@@ -132,7 +135,7 @@ void despejar() {
 }
 
 bool cabe(std::size_t tamanho) {
-    return tamanho <= sizeof memoria - usado;
+    return tamanho <= TAMANHO_MEMORIA - usado;
 }
 
 void guardar(std::size_t tamanho) {
@@ -154,13 +157,35 @@ void escreversaida(const char* texto, std::size_t tamanho) {
     if (!cabe(tamanho)) {
         despejar();
         // A text larger than the whole buffer goes out at once.
-        if (tamanho > sizeof memoria) {
+        if (tamanho > TAMANHO_MEMORIA) {
             enviar(texto, tamanho);
             return;
         }
     }
     std::memcpy(memoria + usado, texto, tamanho);
     guardar(tamanho);
+}
+
+void escreverrepetido(const char* texto, std::size_t tamanho, std::size_t vezes) {
+    if (tamanho > MAXIMO_REPETIDO) {
+        for (; vezes > 0; --vezes) escreversaida(texto, tamanho);
+        return;
+    }
+    if (tamanho == 0) return;
+    // Every copy is MAXIMO_REPETIDO bytes long, of which the next copy overwrites all but
+    // `tamanho`: one fixed-size copy a pixel, which the compiler makes two instructions.
+    char modelo[MAXIMO_REPETIDO];
+    std::memcpy(modelo, texto, MAXIMO_REPETIDO);
+    while (vezes > 0) {
+        if (!cabe(tamanho)) despejar();
+        const std::size_t cabem = std::min(vezes, (TAMANHO_MEMORIA - usado) / tamanho);
+        char* destino = memoria + usado;
+        for (std::size_t i = 0; i < cabem; ++i, destino += tamanho) {
+            std::memcpy(destino, modelo, MAXIMO_REPETIDO);
+        }
+        guardar(cabem * tamanho);
+        vezes -= cabem;
+    }
 }
 
 void escreverfixo(const char* texto, std::size_t tamanho) {

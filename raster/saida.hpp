@@ -9,6 +9,12 @@
 // Hands `tamanho` bytes of text to standard output; the text is copied.
 void escreversaida(const char* texto, std::size_t tamanho);
 
+// Hands `vezes` copies of the `tamanho` bytes of `texto`, one after another: a run of
+// pixels of one colour. The text is copied; `texto` must have MAXIMO_REPETIDO bytes that
+// may be read, whatever its length, and a text of at most that length is the fast case.
+inline constexpr std::size_t MAXIMO_REPETIDO = 16;
+void escreverrepetido(const char* texto, std::size_t tamanho, std::size_t vezes);
+
 // The same for text that stays as it is until the program ends, a constant: where the
 // system can gather it, it goes out from where it lies, with no copy.
 void escreverfixo(const char* texto, std::size_t tamanho);

@@ -88,15 +88,16 @@ TEST_F(Imagem, LimparimgMakesEveryByteZero) {
     EXPECT_EQ(contarcoloridos(), 0);
 }
 
-// limparimg clears only a picture that is not black already, which it finds by
-// searching: blocks, then words, then bytes. A lone byte anywhere, in any channel, at
-// either end of a block, word or the picture, must be found and cleared.
+// limparimg swaps the picture's pages for new ones where the system can, and writes
+// zeros where it cannot: a lone byte anywhere, in any channel, at either end of a page,
+// a block, a word or the picture, must be cleared, the last page's included.
 TEST_F(Imagem, LimparimgClearsALoneByteAnywhere) {
     constexpr std::size_t ULTIMO = sizeof img - 1;
     for (const std::size_t byte :
          {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{8},
-          std::size_t{255}, std::size_t{256}, sizeof img / 2 + 1, ULTIMO - 256, ULTIMO - 32,
-          ULTIMO - 8, ULTIMO - 1, ULTIMO}) {
+          std::size_t{255}, std::size_t{256}, std::size_t{4095}, std::size_t{4096},
+          sizeof img / 2 + 1, ULTIMO - 4096, ULTIMO - 4095, ULTIMO - 256, ULTIMO - 32, ULTIMO - 8,
+          ULTIMO - 1, ULTIMO}) {
         auto* const bytes = reinterpret_cast<std::uint8_t*>(&img);
         bytes[byte] = 1;
         limparimg();

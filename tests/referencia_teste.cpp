@@ -196,7 +196,31 @@ INSTANTIATE_TEST_SUITE_P(
                                    alterarpixel(0, i * 3 + 1, tom, 50, 5);
                                }
                            }},
-                    Imagem{"last_row_only", [] { casaConstrutor(255, 0, 255, 256, 1, 2, 3); }}),
+                    Imagem{"last_row_only", [] { casaConstrutor(255, 0, 255, 256, 1, 2, 3); }},
+                    // Lone pixels, each one pixel further from the last than the one
+                    // before, coloured in one channel after another: the next coloured
+                    // byte at every distance, and in every place of a word and of a block.
+                    Imagem{"gaps_of_every_length",
+                           [] {
+                               std::int32_t passo = 1;
+                               for (std::int32_t p = 0; p < ALTURA * LARGURA; p += passo++) {
+                                   const std::int32_t canal = passo % 3;
+                                   alterarpixel(0, p, canal == 0, canal == 1, canal == 2);
+                               }
+                           }},
+                    // Runs of one colour of every length, each ended by one black pixel.
+                    Imagem{"runs_of_every_length",
+                           [] {
+                               std::int32_t p = 0;
+                               for (std::int32_t comprimento = 1; p < ALTURA * LARGURA;
+                                    ++comprimento) {
+                                   for (std::int32_t k = 0; k < comprimento; ++k) {
+                                       alterarpixel(0, p + k, 0, 0,
+                                                    static_cast<std::uint8_t>(comprimento));
+                                   }
+                                   p += comprimento + 1;
+                               }
+                           }}),
     [](const testing::TestParamInfo<Imagem>& info) { return std::string(info.param.nome); });
 
 }  // namespace

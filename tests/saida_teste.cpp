@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "referencia.hpp"
 #include "saida.hpp"
 
 #ifndef _WIN32
@@ -18,6 +19,61 @@
 #endif
 
 namespace {
+
+// A run of copies of one text, as the printer sends the pixels of one colour, between a
+// byte before and a byte after: every copy whole and in order, and nothing around them
+// overwritten, for texts of every length it takes and runs that end part-way through the
+// buffer, exactly at its end, or many buffers on.
+struct Repeticao {
+    const char* nome;
+    std::size_t tamanho;
+    std::size_t vezes;
+};
+
+void PrintTo(const Repeticao& r, std::ostream* saida) {
+    *saida << r.nome;
+}
+
+class Repetido : public testing::TestWithParam<Repeticao> {};
+
+Repeticao repeticao;  // the case that escrevercorrida writes, as capturarsaida takes no argument
+
+void escrevercorrida() {
+    // Text past `tamanho` must not go out.
+    const char texto[] = "0123456789abcdefghij";
+    escreversaida("<", 1);
+    escreverrepetido(texto, repeticao.tamanho, repeticao.vezes);
+    escreversaida(">", 1);
+}
+
+TEST_P(Repetido, SendsEveryCopyWholeInOrderAndNothingElse) {
+    repeticao = GetParam();
+    std::string esperado = "<";
+    for (std::size_t i = 0; i < repeticao.vezes; ++i) {
+        esperado.append("0123456789abcdefghij", repeticao.tamanho);
+    }
+    esperado += ">";
+    int erro = -1;
+    const std::string obtido = referencia::capturarsaida(escrevercorrida, erro);
+    EXPECT_EQ(erro, 0);
+    ASSERT_EQ(obtido.size(), esperado.size());
+    EXPECT_TRUE(obtido == esperado) << "the copies differ from the text";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saida, Repetido,
+    testing::Values(Repeticao{"none", 10, 0}, Repeticao{"one_byte_once", 1, 1},
+                    Repeticao{"a_black_pixel_line_twice", 6, 2},
+                    Repeticao{"the_longest_text", MAXIMO_REPETIDO, 5000},
+                    // 65,536 is no multiple of 7 or 12: copies stop short of the buffer's
+                    // end, and the run goes on in the next.
+                    Repeticao{"seven_bytes_past_one_buffer", 7, 10000},
+                    Repeticao{"twelve_bytes_over_many_buffers", 12, 70000},
+                    // Exactly the buffer, after the byte before: the last copy does not fit.
+                    Repeticao{"sixteen_bytes_a_buffer_long", 16, 4096},
+                    // Longer than the fast case: copied whole all the same.
+                    Repeticao{"twenty_bytes", 20, 4000}),
+    [](const testing::TestParamInfo<Repeticao>& info) { return std::string(info.param.nome); });
 
 #ifndef _WIN32
 
