@@ -116,7 +116,9 @@ void escreverpretos(std::size_t quantos) {
 // not done: other systems, pages larger than the picture's alignment, an emulator.
 bool paginasnovas() {
 #ifdef __linux__
-    static const long pagina = sysconf(_SC_PAGESIZE);
+    // getpagesize rather than sysconf, which would link in some 80 KB of the C library
+    // that every run then maps.
+    const int pagina = getpagesize();
     if (pagina <= 0 ||
         reinterpret_cast<std::uintptr_t>(&img) % static_cast<std::uintptr_t>(pagina) != 0) {
         return false;
