@@ -51,6 +51,7 @@ public:
     Eixo(std::int32_t inicio, std::int32_t fim)
         : inicio_(inicio),
           diferenca_(static_cast<double>(std::int64_t{fim} - inicio)),
+          amostrasporunidade_(diferenca_ != 0.0 ? 1.0 / (diferenca_ * PASSO) : 0.0),
           valor_(em(0)) {
         medircorrida(0);
     }
@@ -84,8 +85,9 @@ private:
         const double limite = diferenca_ > 0.0 ? subindo : descendo;
         // The guess takes t as a multiple of PASSO, which it is to within a sample: the
         // first sample past the limit. The exact samples on either side of the run's end
-        // settle it, whatever the guess.
-        const double palpite = (limite - inicio_) / diferenca_ / PASSO + 1.0;
+        // settle it, whatever the guess, so it is made with a product rather than two
+        // divisions, which would hold up every run.
+        const double palpite = (limite - inicio_) * amostrasporunidade_ + 1.0;
         if (palpite < AMOSTRAS) {
             fim_ = palpite > amostra + 1 ? static_cast<int>(palpite) : amostra + 1;
         }
@@ -95,6 +97,7 @@ private:
 
     double inicio_;
     double diferenca_;
+    double amostrasporunidade_;  // samples to a change of 1 in the value, signed
     std::int64_t valor_;
     std::int64_t seguinte_ = 0;
     int fim_ = AMOSTRAS;
