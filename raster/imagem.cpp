@@ -111,9 +111,12 @@ void escreverpretos(std::size_t quantos) {
 
 // Has the kernel take the picture's pages back and give new ones, which are zero, made
 // present in the same go: no byte of the picture is read, and none written but the last,
-// to see that it was done, as an emulator may accept the request and do nothing. The
-// pages are never unmapped, so nothing is lost if the system refuses. False where it was
-// not done: other systems, pages larger than the picture's alignment, an emulator.
+// to see that it was done, as an emulator may accept the request and do nothing. That
+// pays only while none of the pages is there yet, as when the program starts: pages that
+// are there are cheaper to write over than to give back and take anew. The pages are
+// never unmapped, so nothing is lost if the system refuses. False where it was not done:
+// other systems, pages larger than the picture's alignment, pages already there, an
+// emulator.
 bool paginasnovas() {
 #ifdef __linux__
     // getpagesize rather than sysconf, which would link in some 80 KB of the C library
@@ -122,6 +125,12 @@ bool paginasnovas() {
     if (pagina <= 0 ||
         reinterpret_cast<std::uintptr_t>(&img) % static_cast<std::uintptr_t>(pagina) != 0) {
         return false;
+    }
+    unsigned char presentes[sizeof img / 4096];  // one a page, and pages are 4 KiB or more
+    if (mincore(img, sizeof img, presentes) != 0) return false;
+    const std::size_t paginas = sizeof img / static_cast<std::size_t>(pagina);
+    for (std::size_t i = 0; i < paginas; ++i) {
+        if (presentes[i] & 1) return false;
     }
     std::uint8_t& ultimo = img[ALTURA - 1][LARGURA - 1][CANAIS - 1];
     ultimo = 1;

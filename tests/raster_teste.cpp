@@ -10,6 +10,10 @@
 #include "ppm.hpp"
 #include "segmento.hpp"
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace {
 
 constexpr std::int32_t MINIMO = std::numeric_limits<std::int32_t>::min();
@@ -106,6 +110,22 @@ TEST_F(Imagem, LimparimgClearsALoneByteAnywhere) {
             << "byte " << byte << " left as it was";
     }
 }
+
+#ifdef __linux__
+// As when the program starts, none of the picture's pages is there: limparimg has the
+// kernel give new ones, marking the last byte to see that it did. After it, every byte
+// is 0, the mark included, and the picture takes pixels as before.
+TEST_F(Imagem, LimparimgTakesNewPagesWhenNoneIsThere) {
+    ASSERT_EQ(madvise(img, sizeof img, MADV_DONTNEED), 0);
+    limparimg();
+    auto* const bytes = reinterpret_cast<std::uint8_t*>(&img);
+    EXPECT_EQ(std::find_if(bytes, bytes + sizeof img, [](std::uint8_t b) { return b != 0; }),
+              bytes + sizeof img);
+    alterarpixel(ALTURA - 1, LARGURA - 1, 1, 2, 3);
+    EXPECT_EQ(img[ALTURA - 1][LARGURA - 1][2], 3);
+    EXPECT_EQ(contarcoloridos(), 1);
+}
+#endif
 
 // An axis-aligned segment, and the box of pixels it must colour (rows and columns
 // inclusive, as printed): an increasing axis stops one short of its end, a decreasing
