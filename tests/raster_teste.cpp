@@ -116,7 +116,10 @@ TEST_F(Imagem, LimparimgClearsALoneByteAnywhere) {
 // kernel give new ones, marking the last byte to see that it did. After it, every byte
 // is 0, the mark included, and the picture takes pixels as before.
 TEST_F(Imagem, LimparimgTakesNewPagesWhenNoneIsThere) {
-    ASSERT_EQ(madvise(img, sizeof img, MADV_DONTNEED), 0);
+    if (madvise(img, sizeof img, MADV_DONTNEED) != 0) {
+        // So limparimg cannot either: it writes zeros, as the other tests check.
+        GTEST_SKIP() << "the picture does not start on a page of this system";
+    }
     limparimg();
     auto* const bytes = reinterpret_cast<std::uint8_t*>(&img);
     EXPECT_EQ(std::find_if(bytes, bytes + sizeof img, [](std::uint8_t b) { return b != 0; }),
