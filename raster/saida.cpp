@@ -38,6 +38,7 @@ constexpr int MAXIMO_PEDACOS = 16;  // the least that POSIX allows
 #endif
 iovec pedacos[MAXIMO_PEDACOS];
 int quantos = 0;
+std::size_t pendentes = 0;  // the bytes of all the pieces
 
 // A standard output that a parent left non-blocking refuses a write while its reader is
 // behind: that is no failure, and the text waits until the descriptor takes it again.
@@ -54,6 +55,7 @@ bool esperarsaida() {
 void despejar() {
     iovec* pedaco = pedacos;
     int restam = quantos;
+    std::size_t faltam = pendentes;
     while (restam > 0) {
         errno = 0;
         const ssize_t escritos = writev(STDOUT_FILENO, pedaco, restam);
@@ -63,8 +65,11 @@ void despejar() {
             lembrarerro();
             break;
         }
-        // A short write: what went out is skipped, and the rest sent again.
+        // Most often all went out, and the pieces need no going over.
         auto saiu = static_cast<std::size_t>(escritos);
+        faltam -= saiu;
+        if (faltam == 0) break;
+        // A short write: what went out is skipped, and the rest sent again.
         for (; restam > 0 && saiu >= pedaco->iov_len; ++pedaco, --restam) saiu -= pedaco->iov_len;
         if (restam > 0) {
             pedaco->iov_base = static_cast<char*>(pedaco->iov_base) + saiu;
@@ -72,12 +77,14 @@ void despejar() {
         }
     }
     quantos = 0;
+    pendentes = 0;
     usado = 0;
 }
 
 // Adds a piece, or lengthens the last one when the text follows it in memory; there
 // must be room for one more piece.
 void juntar(const char* texto, std::size_t tamanho) {
+    pendentes += tamanho;
     if (quantos > 0) {
         iovec& ultimo = pedacos[quantos - 1];
         if (static_cast<const char*>(ultimo.iov_base) + ultimo.iov_len == texto) {
