@@ -122,11 +122,14 @@ bool paginasnovas() {
     // getpagesize rather than sysconf, which would link in some 80 KB of the C library
     // that every run then maps.
     const int pagina = getpagesize();
-    if (pagina <= 0 ||
+    // mincore writes a byte a page: room for pages of 4 KiB or more, all that Linux has,
+    // and smaller ones are refused rather than overrun it.
+    constexpr int MENOR_PAGINA = 4096;
+    if (pagina < MENOR_PAGINA ||
         reinterpret_cast<std::uintptr_t>(&img) % static_cast<std::uintptr_t>(pagina) != 0) {
         return false;
     }
-    unsigned char presentes[sizeof img / 4096];  // one a page, and pages are 4 KiB or more
+    unsigned char presentes[sizeof img / MENOR_PAGINA];
     if (mincore(img, sizeof img, presentes) != 0) return false;
     const std::size_t paginas = sizeof img / static_cast<std::size_t>(pagina);
     for (std::size_t i = 0; i < paginas; ++i) {
