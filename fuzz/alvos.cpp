@@ -14,9 +14,13 @@
 #include <cstring>
 #include <string>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include "geometria.hpp"
 #include "imagem.hpp"
 #include "referencia.hpp"
+#include "saida.hpp"
 #include "segmento.hpp"
 
 namespace {
@@ -51,10 +55,53 @@ void verificar(bool condicao) {
     if (!condicao) std::abort();
 }
 
+// The checks go over the whole picture, or the whole text, for every input. They are the
+// fuzzer's own code, not the code under test: kept out of the sanitizers and of the
+// coverage, they cost a fraction, and the fuzzer steers by what the program's code does
+// alone. Nothing of the code under test may be inlined into them.
+#define SO_VERIFICACAO __attribute__((noinline, no_sanitize("address", "undefined", "coverage")))
+
+// Byte by byte, as memcmp would be intercepted by the sanitizers at every call.
+SO_VERIFICACAO bool iguais(const void* a, const void* b, std::size_t tamanho) {
+    const auto* x = static_cast<const std::uint8_t*>(a);
+    const auto* y = static_cast<const std::uint8_t*>(b);
+    for (std::size_t i = 0; i < tamanho; ++i) {
+        if (x[i] != y[i]) return false;
+    }
+    return true;
+}
+
 // Each operation starts from a black picture: what is not black, it drew.
-bool preto(std::size_t endereco) {
+SO_VERIFICACAO bool preto(std::size_t endereco) {
     const std::uint8_t* const pixel = bytesimg() + endereco;
     return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0;
+}
+
+// Whether the pixel at `endereco` has the colour `cor`, if it lies in the picture, and
+// every other pixel is black.
+SO_VERIFICACAO bool sopixel(std::int64_t endereco, const std::uint8_t* cor) {
+    for (std::size_t i = 0; i < sizeof img; i += CANAIS) {
+        if (static_cast<std::int64_t>(i) == endereco) {
+            if (!iguais(bytesimg() + i, cor, CANAIS)) return false;
+        } else if (!preto(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether every pixel that is not black has the colour `cor` and an address between
+// `primeiro` and `ultimo`.
+SO_VERIFICACAO bool coloridosentre(const std::uint8_t* cor, std::int64_t primeiro,
+                                   std::int64_t ultimo) {
+    for (std::size_t i = 0; i < sizeof img; i += CANAIS) {
+        if (preto(i)) continue;
+        if (!iguais(bytesimg() + i, cor, CANAIS) || static_cast<std::int64_t>(i) < primeiro ||
+            static_cast<std::int64_t>(i) > ultimo) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The pixel's bytes and no others changed, when its address is in the picture;
@@ -65,15 +112,7 @@ void alterarumpixel(Leitor& entrada) {
     const std::uint8_t cor[CANAIS] = {1, entrada.ler<std::uint8_t>(), entrada.ler<std::uint8_t>()};
     alterarpixel(linha, coluna, cor[0], cor[1], cor[2]);
 
-    const std::int64_t endereco = enderecopixel(linha, coluna);
-    const bool dentro = endereco >= 0 && endereco < std::int64_t{sizeof img};
-    for (std::size_t i = 0; i < sizeof img; i += CANAIS) {
-        if (dentro && static_cast<std::int64_t>(i) == endereco) {
-            verificar(std::memcmp(bytesimg() + i, cor, CANAIS) == 0);
-        } else {
-            verificar(preto(i));
-        }
-    }
+    verificar(sopixel(enderecopixel(linha, coluna), cor));
 }
 
 // Every pixel the segment changed has its colour and lies between the addresses of
@@ -91,12 +130,7 @@ void desenharsegmento(Leitor& entrada) {
         enderecopixel(std::min(linhaInicio, linhaFim), std::min(colunaInicio, colunaFim));
     const std::int64_t ultimo =
         enderecopixel(std::max(linhaInicio, linhaFim), std::max(colunaInicio, colunaFim));
-    for (std::size_t i = 0; i < sizeof img; i += CANAIS) {
-        if (preto(i)) continue;
-        verificar(std::memcmp(bytesimg() + i, cor, CANAIS) == 0);
-        verificar(static_cast<std::int64_t>(i) >= primeiro &&
-                  static_cast<std::int64_t>(i) <= ultimo);
-    }
+    verificar(coloridosentre(cor, primeiro, ultimo));
     // A segment whose start lies in the picture draws its start.
     const std::int64_t inicio = enderecopixel(linhaInicio, colunaInicio);
     if (inicio >= 0 && inicio < std::int64_t{sizeof img}) {
@@ -136,7 +170,51 @@ void segmentocomoomodelo(Leitor& entrada) {
     std::memcpy(esperada, bytesimg(), sizeof img);
     limparimg();
     casaConstrutor(linhaInicio, colunaInicio, linhaFim, colunaFim, cor[0], cor[1], cor[2]);
-    verificar(std::memcmp(esperada, bytesimg(), sizeof img) == 0);
+    verificar(iguais(esperada, bytesimg(), sizeof img));
+}
+
+// Standard output is a file in memory for the whole run (Linux's memfd): the fast
+// printer writes its text there through the same system calls as to any output, and it
+// is read back from memory, with no file system in between. libFuzzer speaks on stderr.
+void saidaemmemoria() {
+    static const bool pronta = [] {
+        const int memoria = memfd_create("casa-saida", 0);
+        verificar(memoria >= 0 && dup2(memoria, STDOUT_FILENO) == STDOUT_FILENO);
+        close(memoria);
+        return true;
+    }();
+    verificar(pronta && ftruncate(STDOUT_FILENO, 0) == 0 &&
+              lseek(STDOUT_FILENO, 0, SEEK_SET) == 0);
+}
+
+// Whether the text in standard output is the model's for the picture: walked pixel by
+// pixel against the model's line for each pixel's colour, made again whenever the colour
+// differs from the pixel before's.
+SO_VERIFICACAO bool comoomodelo() {
+    // At most "255\t255\t255\n" a pixel, and one byte more to see that nothing follows.
+    static char texto[sizeof img / CANAIS * (sizeof "255\t255\t255\n" - 1) + 1];
+    const ssize_t lidos = pread(STDOUT_FILENO, texto, sizeof texto, 0);
+    if (lidos < 0) return false;
+    const auto tamanho = static_cast<std::size_t>(lidos);
+
+    std::size_t lido = 0;
+    char linha[sizeof "255\t255\t255\n"];
+    std::size_t comprimento = 0;
+    const std::uint8_t* anterior = nullptr;
+    for (std::size_t i = 0; i < sizeof img; i += CANAIS) {
+        const std::uint8_t* const pixel = bytesimg() + i;
+        if (anterior == nullptr || !iguais(pixel, anterior, CANAIS)) {
+            const std::string modelo = referencia::linhapixel(pixel[0], pixel[1], pixel[2]);
+            if (modelo.size() >= sizeof linha) return false;
+            comprimento = modelo.copy(linha, modelo.size());
+        }
+        anterior = pixel;
+        if (comprimento > tamanho - lido || !iguais(texto + lido, linha, comprimento)) {
+            return false;
+        }
+        lido += comprimento;
+    }
+    return lido == tamanho;
 }
 
 // The fast printer writes the model's text for a picture of arbitrary pixels: the rest
@@ -147,15 +225,9 @@ void impressaocomoomodelo(Leitor& entrada) {
         alterarpixel(0, pixel, entrada.ler<std::uint8_t>(), entrada.ler<std::uint8_t>(),
                      entrada.ler<std::uint8_t>());
     }
-    std::FILE* const arquivo = std::tmpfile();
-    verificar(arquivo != nullptr);
-    referencia::imprimirimg(arquivo);
-    std::string esperado(static_cast<std::size_t>(std::ftell(arquivo)), '\0');
-    std::rewind(arquivo);
-    verificar(std::fread(esperado.data(), 1, esperado.size(), arquivo) == esperado.size());
-    std::fclose(arquivo);
-    int erro = -1;
-    verificar(referencia::capturarsaida(imprimirimg, erro) == esperado && erro == 0);
+    saidaemmemoria();
+    imprimirimg();
+    verificar(concluirsaida() == 0 && comoomodelo());
 }
 
 }  // namespace

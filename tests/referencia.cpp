@@ -31,13 +31,25 @@ void casaConstrutor(std::int32_t linhaInicio, std::int32_t colunaInicio, std::in
     }
 }
 
+namespace {
+
+constexpr const char* FORMATO_PIXEL = "%d\t%d\t%d\n";
+
+}  // namespace
+
 void imprimirimg(std::FILE* destino) {
     for (int linha = 0; linha < ALTURA; ++linha) {
         for (int coluna = 0; coluna < LARGURA; ++coluna) {
-            std::fprintf(destino, "%d\t%d\t%d\n", img[linha][coluna][0], img[linha][coluna][1],
+            std::fprintf(destino, FORMATO_PIXEL, img[linha][coluna][0], img[linha][coluna][1],
                          img[linha][coluna][2]);
         }
     }
+}
+
+std::string linhapixel(std::uint8_t vermelho, std::uint8_t verde, std::uint8_t azul) {
+    char linha[sizeof "255\t255\t255\n"];
+    const int tamanho = std::snprintf(linha, sizeof linha, FORMATO_PIXEL, vermelho, verde, azul);
+    return std::string(linha, tamanho > 0 ? static_cast<std::size_t>(tamanho) : 0);
 }
 
 std::string capturarsaida(void (*executar)(), int& erro) {

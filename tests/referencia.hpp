@@ -18,6 +18,9 @@ void casaConstrutor(std::int32_t linhaInicio, std::int32_t colunaInicio, std::in
 // Prints every pixel of img to `destino` with "%d\t%d\t%d\n".
 void imprimirimg(std::FILE* destino);
 
+// The line that imprimirimg prints for one pixel of this colour.
+std::string linhapixel(std::uint8_t vermelho, std::uint8_t verde, std::uint8_t azul);
+
 // Runs `executar` with standard output going to a temporary file, ends the output with
 // concluirsaida, and returns the bytes written; `erro` gets concluirsaida's result.
 std::string capturarsaida(void (*executar)(), int& erro);
