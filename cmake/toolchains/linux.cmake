@@ -2,7 +2,8 @@
 # Debian architecture is CASA_ARQUITETURA (arm64, s390x, ...), as cmake/processadores
 # describes it. Every program is linked static, so that qemu-user runs it, tests
 # included, with no library folder of the target; where the table says that the test
-# program cannot be, it is linked to the target's C library, with the C++ one inside.
+# program cannot be, it is linked to the target's C library, with the C++ one inside,
+# and so is casa where the table says so of it too (dynamic-all).
 if(NOT CASA_ARQUITETURA)
   message(FATAL_ERROR "set CASA_ARQUITETURA to a Debian architecture of cmake/processadores")
 endif()
@@ -29,6 +30,11 @@ else()
   set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libstdc++ -static-libgcc")
   # Where qemu-user finds the target's loader and C library for the tests.
   set(CASA_BIBLIOTECAS_ALVO /usr/${prefixo})
+  # Where no static program starts under qemu-user at all, casa is linked to the C
+  # library too.
+  if(ligacao STREQUAL "dynamic-all")
+    set(CASA_ESTATICO OFF)
+  endif()
 endif()
 if(NOT opcoes STREQUAL "-")
   set(CMAKE_CXX_FLAGS_INIT "${opcoes}")
