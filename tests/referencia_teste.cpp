@@ -155,6 +155,26 @@ TEST_P(ImpressaoComoOModelo, WritesTheSameText) {
     EXPECT_TRUE(copiarimg() == antes) << "printing changed the picture";
 }
 
+// The fuzz target compares the printed text with the model's line for each pixel: those
+// lines must be what the model prints, with every number of digits in each place.
+TEST(LinhaPixel, IsTheLineTheModelPrintsForThePixel) {
+    const std::uint8_t cores[][CANAIS] = {{0, 0, 0},   {200, 200, 0}, {255, 255, 255},
+                                          {1, 10, 100}, {99, 9, 199},  {0, 100, 7}};
+    for (const auto& cor : cores) {
+        limparimg();
+        alterarpixel(0, 0, cor[0], cor[1], cor[2]);
+        std::FILE* const arquivo = std::tmpfile();
+        ASSERT_NE(arquivo, nullptr);
+        referencia::imprimirimg(arquivo);
+        std::rewind(arquivo);
+        char primeira[32] = {};
+        ASSERT_NE(std::fgets(primeira, sizeof primeira, arquivo), nullptr);
+        std::fclose(arquivo);
+        EXPECT_EQ(referencia::linhapixel(cor[0], cor[1], cor[2]), primeira)
+            << int{cor[0]} << " " << int{cor[1]} << " " << int{cor[2]};
+    }
+}
+
 void pintarcasa() {
     const Reta arestas[] = {{"", 127, 447, 191, 384}, {"", 191, 384, 127, 319},
                             {"", 127, 447, 127, 319}, {"", 127, 427, 0, 427},
