@@ -6,6 +6,9 @@
 // run; the checks below add what the sanitizers cannot see, writes inside the picture that land
 // wrong.
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -13,9 +16,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include "geometria.hpp"
 #include "imagem.hpp"
@@ -183,8 +183,7 @@ void saidaemmemoria() {
         close(memoria);
         return true;
     }();
-    verificar(pronta && ftruncate(STDOUT_FILENO, 0) == 0 &&
-              lseek(STDOUT_FILENO, 0, SEEK_SET) == 0);
+    verificar(pronta && ftruncate(STDOUT_FILENO, 0) == 0 && lseek(STDOUT_FILENO, 0, SEEK_SET) == 0);
 }
 
 // Whether the text in standard output is the model's for the picture: walked pixel by

@@ -158,7 +158,7 @@ TEST_P(ImpressaoComoOModelo, WritesTheSameText) {
 // The fuzz target compares the printed text with the model's line for each pixel: those
 // lines must be what the model prints, with every number of digits in each place.
 TEST(LinhaPixel, IsTheLineTheModelPrintsForThePixel) {
-    const std::uint8_t cores[][CANAIS] = {{0, 0, 0},   {200, 200, 0}, {255, 255, 255},
+    const std::uint8_t cores[][CANAIS] = {{0, 0, 0},    {200, 200, 0}, {255, 255, 255},
                                           {1, 10, 100}, {99, 9, 199},  {0, 100, 7}};
     for (const auto& cor : cores) {
         limparimg();
