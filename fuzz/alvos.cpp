@@ -58,32 +58,49 @@ void verificar(bool condicao) {
 // The checks go over the whole picture, or the whole text, for every input. They are the
 // fuzzer's own code, not the code under test: kept out of the sanitizers and of the
 // coverage, they cost a fraction, and the fuzzer steers by what the program's code does
-// alone. Nothing of the code under test may be inlined into them.
-#define SO_VERIFICACAO __attribute__((noinline, no_sanitize("address", "undefined", "coverage")))
+// alone. Nothing of the code under test may be inlined into them; the small helpers
+// below are inlined into the checks, and are called from nowhere else.
+#define SEM_INSTRUMENTOS no_sanitize("address", "undefined", "coverage")
+#define SO_VERIFICACAO __attribute__((noinline, SEM_INSTRUMENTOS))
+#define AJUDA_VERIFICACAO inline __attribute__((always_inline, SEM_INSTRUMENTOS))
 
-// Byte by byte, as memcmp would be intercepted by the sanitizers at every call.
-SO_VERIFICACAO bool iguais(const void* a, const void* b, std::size_t tamanho) {
+// Word by word, then byte by byte: memcmp would be intercepted by the sanitizers at
+// every call.
+AJUDA_VERIFICACAO bool iguais(const void* a, const void* b, std::size_t tamanho) {
     const auto* x = static_cast<const std::uint8_t*>(a);
     const auto* y = static_cast<const std::uint8_t*>(b);
-    for (std::size_t i = 0; i < tamanho; ++i) {
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= tamanho; i += sizeof(std::uint64_t)) {
+        std::uint64_t p;
+        std::uint64_t q;
+        __builtin_memcpy(&p, x + i, sizeof p);
+        __builtin_memcpy(&q, y + i, sizeof q);
+        if (p != q) return false;
+    }
+    for (; i < tamanho; ++i) {
         if (x[i] != y[i]) return false;
     }
     return true;
 }
 
 // Each operation starts from a black picture: what is not black, it drew.
-SO_VERIFICACAO bool preto(std::size_t endereco) {
-    const std::uint8_t* const pixel = bytesimg() + endereco;
+AJUDA_VERIFICACAO bool preto(const std::uint8_t* pixel) {
     return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0;
+}
+
+// The whole of two pictures.
+SO_VERIFICACAO bool mesmaimagem(const std::uint8_t* a, const std::uint8_t* b) {
+    return iguais(a, b, sizeof img);
 }
 
 // Whether the pixel at `endereco` has the colour `cor`, if it lies in the picture, and
 // every other pixel is black.
 SO_VERIFICACAO bool sopixel(std::int64_t endereco, const std::uint8_t* cor) {
+    const std::uint8_t* const bytes = bytesimg();
     for (std::size_t i = 0; i < sizeof img; i += CANAIS) {
         if (static_cast<std::int64_t>(i) == endereco) {
-            if (!iguais(bytesimg() + i, cor, CANAIS)) return false;
-        } else if (!preto(i)) {
+            if (!iguais(bytes + i, cor, CANAIS)) return false;
+        } else if (!preto(bytes + i)) {
             return false;
         }
     }
@@ -94,9 +111,10 @@ SO_VERIFICACAO bool sopixel(std::int64_t endereco, const std::uint8_t* cor) {
 // `primeiro` and `ultimo`.
 SO_VERIFICACAO bool coloridosentre(const std::uint8_t* cor, std::int64_t primeiro,
                                    std::int64_t ultimo) {
+    const std::uint8_t* const bytes = bytesimg();
     for (std::size_t i = 0; i < sizeof img; i += CANAIS) {
-        if (preto(i)) continue;
-        if (!iguais(bytesimg() + i, cor, CANAIS) || static_cast<std::int64_t>(i) < primeiro ||
+        if (preto(bytes + i)) continue;
+        if (!iguais(bytes + i, cor, CANAIS) || static_cast<std::int64_t>(i) < primeiro ||
             static_cast<std::int64_t>(i) > ultimo) {
             return false;
         }
@@ -170,7 +188,7 @@ void segmentocomoomodelo(Leitor& entrada) {
     std::memcpy(esperada, bytesimg(), sizeof img);
     limparimg();
     casaConstrutor(linhaInicio, colunaInicio, linhaFim, colunaFim, cor[0], cor[1], cor[2]);
-    verificar(iguais(esperada, bytesimg(), sizeof img));
+    verificar(mesmaimagem(esperada, bytesimg()));
 }
 
 // Standard output is a file in memory for the whole run (Linux's memfd): the fast
@@ -200,8 +218,9 @@ SO_VERIFICACAO bool comoomodelo() {
     char linha[sizeof "255\t255\t255\n"];
     std::size_t comprimento = 0;
     const std::uint8_t* anterior = nullptr;
+    const std::uint8_t* const bytes = bytesimg();
     for (std::size_t i = 0; i < sizeof img; i += CANAIS) {
-        const std::uint8_t* const pixel = bytesimg() + i;
+        const std::uint8_t* const pixel = bytes + i;
         if (anterior == nullptr || !iguais(pixel, anterior, CANAIS)) {
             const std::string modelo = referencia::linhapixel(pixel[0], pixel[1], pixel[2]);
             if (modelo.size() >= sizeof linha) return false;
