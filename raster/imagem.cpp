@@ -41,7 +41,13 @@ std::uint64_t palavra(const std::uint8_t* bytes) {
 // words folded together with OR, which the compiler does 16 or 32 bytes an instruction.
 template <std::size_t N>
 bool vazio(std::size_t inicio) {
+#ifdef __cpp_lib_assume_aligned
     const std::uint8_t* const bloco = std::assume_aligned<N>(bytesimg() + inicio);
+#else
+    // LLVM's C++ library 14, which the WebAssembly build uses, has no std::assume_aligned.
+    const auto* const bloco =
+        static_cast<const std::uint8_t*>(__builtin_assume_aligned(bytesimg() + inicio, N));
+#endif
     std::uint64_t algum = 0;
     for (std::size_t k = 0; k < N; k += PALAVRA) algum |= palavra(bloco + k);
     return algum == 0;

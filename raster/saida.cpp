@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
-#if defined(__unix__) || defined(__APPLE__)
+// WASI has the same calls (fd_write takes pieces, and poll_oneoff waits), and its stdio
+// gives up on a full non-blocking output where these wait.
+#if defined(__unix__) || defined(__APPLE__) || defined(__wasi__)
 #include <poll.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -29,8 +31,9 @@ void lembrarerro() {
 
 #ifdef CASA_ESCRITA_REUNIDA
 
-// POSIX: the pieces of text, copied or constant, go out together through writev on the
-// standard output's descriptor. stdio never writes to it, so nothing else is in between.
+// POSIX and WASI: the pieces of text, copied or constant, go out together through writev
+// on the standard output's descriptor. stdio never writes to it, so nothing else is in
+// between.
 #ifdef IOV_MAX
 constexpr int MAXIMO_PEDACOS = IOV_MAX < 1024 ? IOV_MAX : 1024;
 #else

@@ -1,7 +1,8 @@
 // Standard output, in text mode (so a line feed becomes CR LF on Windows), with the
 // first failure remembered: writing goes on after one, and the end of the run reports it.
-// On POSIX, a write that takes part of the text or is interrupted goes on from where it
-// stopped, and a non-blocking output that is full is waited for: neither is a failure.
+// On POSIX and WASI, a write that takes part of the text or is interrupted goes on from
+// where it stopped, and a non-blocking output that is full is waited for: neither is a
+// failure.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,17 @@
 // Runs the built program as a user does, through the shell, and checks everything it
-// writes against the picture of the upside-down house.
+// writes against the picture of the upside-down house. CASA_PROGRAMA, where it is set,
+// names another program to run in casa's place: the WebAssembly build's launcher, so
+// that casa.wasm under Node.js is held to every one of these tests.
 #include <gtest/gtest.h>
+
+#ifdef __wasi__
+// A WASI program cannot start another: the native test program runs these tests on
+// casa.wasm instead (tests/platforms).
+TEST(Programa, RunsCasaAsAUserDoes) {
+    GTEST_SKIP() << "starts casa as a process, which WASI cannot: tests/platforms runs the "
+                    "native test program on casa.wasm";
+}
+#else
 
 #include <cctype>
 #include <cerrno>
@@ -63,7 +74,8 @@ std::string caminhocasa() {
     std::replace(relativo.begin(), relativo.end(), '/', '\\');
     return caminho + relativo;
 #else
-    return CASA_EXECUTAVEL;
+    const char* const outro = std::getenv("CASA_PROGRAMA");
+    return outro != nullptr ? outro : CASA_EXECUTAVEL;
 #endif
 }
 
@@ -212,11 +224,12 @@ INSTANTIATE_TEST_SUITE_P(Programa, EscritaQueFalha,
 // Between fork and exec the child runs `preparar`, which may only make calls that are
 // safe there.
 pid_t iniciarcasa(int saida, int erro, void (*preparar)() = nullptr) {
+    const std::string programa = caminhocasa();
     const pid_t filho = fork();
     if (filho == 0) {
         if (preparar != nullptr) preparar();
         if (dup2(saida, STDOUT_FILENO) == -1 || dup2(erro, STDERR_FILENO) == -1) _exit(126);
-        execl(CASA_EXECUTAVEL, CASA_EXECUTAVEL, static_cast<char*>(nullptr));
+        execl(programa.c_str(), programa.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     return filho;
@@ -401,3 +414,4 @@ TEST(Programa, ReportsAFullDiskWithStatus1) {
 #endif
 
 }  // namespace
+#endif

@@ -21,6 +21,10 @@ void imprimirimg(std::FILE* destino);
 // The line that imprimirimg prints for one pixel of this colour.
 std::string linhapixel(std::uint8_t vermelho, std::uint8_t verde, std::uint8_t azul);
 
+// A temporary file, open for reading and writing, that is gone once closed: tmpfile,
+// which WASI lacks; there, a file of the current folder.
+std::FILE* arquivotemporario();
+
 // Runs `executar` with standard output going to a temporary file, ends the output with
 // concluirsaida, and returns the bytes written; `erro` gets concluirsaida's result.
 std::string capturarsaida(void (*executar)(), int& erro);

@@ -139,7 +139,7 @@ TEST_P(ImpressaoComoOModelo, WritesTheSameText) {
     GetParam().pintar();
     const std::vector<std::uint8_t> antes = copiarimg();
 
-    std::FILE* const arquivo = std::tmpfile();
+    std::FILE* const arquivo = referencia::arquivotemporario();
     ASSERT_NE(arquivo, nullptr);
     referencia::imprimirimg(arquivo);
     std::string esperado(static_cast<std::size_t>(std::ftell(arquivo)), '\0');
@@ -163,7 +163,7 @@ TEST(LinhaPixel, IsTheLineTheModelPrintsForThePixel) {
     for (const auto& cor : cores) {
         limparimg();
         alterarpixel(0, 0, cor[0], cor[1], cor[2]);
-        std::FILE* const arquivo = std::tmpfile();
+        std::FILE* const arquivo = referencia::arquivotemporario();
         ASSERT_NE(arquivo, nullptr);
         referencia::imprimirimg(arquivo);
         std::rewind(arquivo);

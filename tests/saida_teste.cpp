@@ -11,7 +11,12 @@
 #include "referencia.hpp"
 #include "saida.hpp"
 
-#ifndef _WIN32
+// POSIX's processes and signals; WASI, which is not Windows either, has neither.
+#if !defined(_WIN32) && !defined(__wasi__)
+#define CASA_TESTES_POSIX 1
+#endif
+
+#ifdef CASA_TESTES_POSIX
 #include <signal.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -75,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Repeticao{"twenty_bytes", 20, 4000}),
     [](const testing::TestParamInfo<Repeticao>& info) { return std::string(info.param.nome); });
 
-#ifndef _WIN32
+#ifdef CASA_TESTES_POSIX
 
 [[noreturn]] void escreverem(const char* destino, const char* texto, std::size_t tamanho) {
     if (std::freopen(destino, "w", stdout) == nullptr) std::_Exit(100);
@@ -165,7 +170,7 @@ TEST(Saida, SendsEverythingOnceThroughInterruptedWrites) {
     EXPECT_TRUE(lido == texto) << "the text came out altered";
 }
 
-#else
+#elif defined(_WIN32)
 
 // Windows has no device that is always full; a standard output that the C library
 // opened for reading only refuses every write instead.
@@ -186,6 +191,19 @@ TEST(Saida, ReportsAFailureThatOnlyTheFinalFlushMeets) {
     std::fclose(std::fopen(arquivo, "w"));
     EXPECT_EXIT(escreverem(arquivo, "r", "P3\n", 3), testing::ExitedWithCode(EBADF), "");
     std::remove(arquivo);
+}
+
+#else
+
+// A failure is remembered for the rest of the run, so each of these tests needs a
+// process of its own, and a WASI program cannot start one. casa.wasm meets the same
+// failures as a whole program: tests/platforms runs the native end-to-end tests on it.
+TEST(Saida, ReportsAFailureThatOnlyTheFinalFlushMeets) {
+    GTEST_SKIP() << "needs a child process, which WASI cannot start";
+}
+
+TEST(Saida, SendsEverythingOnceThroughInterruptedWrites) {
+    GTEST_SKIP() << "needs a child process and signals, which WASI has neither of";
 }
 
 #endif
