@@ -8,8 +8,8 @@
 // SHA-256 and size shown are the picture's; the download link gives its bytes; the
 // canvas is enlarged without smoothing. A console error, an uncaught exception or a
 // request for anything outside the page's folder fails the test. Without WebAssembly,
-// and with a damaged program, the page must say so in words. A screenshot of each page
-// is kept in OUTPUT_FOLDER for a person to look at.
+// with a damaged program and with one that fails, the page must say so in words. A
+// screenshot of each page is kept in OUTPUT_FOLDER for a person to look at.
 import { createHash } from 'node:crypto';
 import { readFileSync, mkdirSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -156,16 +156,45 @@ async function conferirerro(nome, preparar, esperado) {
   await contexto.close();
 }
 
+// A WASI program of a few bytes that fails as casa does when its output fails: it
+// writes its message to standard error and exits with status 1. Every length in it is
+// below 128, and so one byte of LEB128.
+function programaquefalha(mensagem) {
+  const texto = (t) => [t.length, ...Buffer.from(t)];
+  const secao = (id, bytes) => [id, bytes.length, ...bytes];
+  const wasi = texto('wasi_snapshot_preview1');
+  const i32 = 0x7f;
+  const dados = [16, 0, 0, 0, mensagem.length, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ...Buffer.from(mensagem)];
+  return Buffer.from([
+    0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00,
+    // types: fd_write's, proc_exit's, _start's
+    ...secao(1, [3, 0x60, 4, i32, i32, i32, i32, 1, i32, 0x60, 1, i32, 0, 0x60, 0, 0]),
+    ...secao(2, [2, ...wasi, ...texto('fd_write'), 0, 0, ...wasi, ...texto('proc_exit'), 0, 1]),
+    ...secao(3, [1, 2]),
+    ...secao(5, [1, 0, 1]),
+    ...secao(7, [2, ...texto('memory'), 2, 0, ...texto('_start'), 0, 2]),
+    // _start: fd_write(2, the one piece at 0, 1, where to put the count: 8); proc_exit(1)
+    ...secao(10, [1, 17, 0, 0x41, 2, 0x41, 0, 0x41, 1, 0x41, 8, 0x10, 0, 0x1a, 0x41, 1, 0x10, 1, 0x0b]),
+    ...secao(11, [1, 0, 0x41, 0, 0x0b, dados.length, ...dados]),
+  ]).toString('base64');
+}
+
+// Serves another program in programa.js.
+function trocarprograma(base64) {
+  return (pagina, contexto) => contexto.route('**/programa.js', (rota) =>
+    rota.fulfill({ contentType: 'text/javascript', body: `window.CASA_WASM = '${base64}';` }));
+}
+
 try {
   await conferir('http', enderecoHttp);
   await conferir('file', enderecoArquivo);
   await conferirerro('without-webassembly',
                      (pagina) => pagina.addInitScript(() => { delete window.WebAssembly; }),
                      /cannot run WebAssembly/);
-  await conferirerro('damaged-program',
-                     (pagina, contexto) => contexto.route('**/programa.js', (rota) =>
-                       rota.fulfill({ contentType: 'text/javascript', body: "window.CASA_WASM = 'AGFzbQEAAAAF';" })),
-                     /could not run/);
+  await conferirerro('damaged-program', trocarprograma('AGFzbQEAAAAF'), /could not run/);
+  await conferirerro('failing-program',
+                     trocarprograma(programaquefalha('casa: cannot write the picture: Broken pipe\n')),
+                     /^casa failed \(exit status 1\): casa: cannot write the picture: Broken pipe$/);
 } finally {
   await navegador.close();
   servidor.close();
