@@ -1,6 +1,6 @@
 # Build for WebAssembly, as a WASI (preview 1) program: Debian's clang 14 with wasi-libc
-# (wasi-libc) and LLVM's C++ library for wasm32 (libc++-14-dev-wasm32,
-# libc++abi-14-dev-wasm32, libclang-rt-14-dev-wasm32), linked by wasm-ld (lld). Programs
+# and LLVM's C++ library for wasm32 (libc++-14-dev-wasm32, libc++abi-14-dev-wasm32,
+# libclang-rt-14-dev-wasm32), linked by wasm-ld (lld). Programs
 # end in .wasm, and Node.js runs them (tests/wasi).
 set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
