@@ -3,6 +3,8 @@
 //
 //   node tests/navegador/pagina.mjs PAGE_FOLDER NATIVE.ppm OUTPUT_FOLDER
 //
+// (tests/navegador/abrir installs playwright-core first, and runs this.)
+//
 // The page is served from its folder on 127.0.0.1 and opened from the folder itself
 // (file://). Each time: the canvas's pixels are those of the picture, one by one; the
 // SHA-256 and size shown are the picture's; the download link gives its bytes; the
