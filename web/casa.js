@@ -1,118 +1,93 @@
-// Runs casa.wasm, whose bytes programa.js holds, in the browser, and shows what it wrote:
-// the picture on the canvas, its size, its SHA-256, how long the run took, and a link
-// to download exactly those bytes as casa.ppm. The program gets a WASI of this page's
-// own: standard output and standard error are kept in memory, and it has no file, no
-// clock and no environment. A classic script, not an ES module, and the program as
-// text, not fetched: a page opened from a file (file://) may load neither a module nor
-// a .wasm file.
+// The page: runs casa.wasm, whose bytes the page holds as base64 (#programa), with the
+// WASI of wasi.js, reads what it wrote with ppm.js, and shows it: the picture on the
+// canvas, its size, its SHA-256, how long the run took, and a link to download exactly
+// those bytes as casa.ppm. A classic script, and the program as text, not fetched: a
+// page opened from a file (file://) may load neither a module nor a .wasm file. The
+// build puts the three in one script, this one first.
+//
+// All of the page's own work is timed from this script's first statement: the marks
+// casa:inicio, casa:quadro (the picture on the canvas) and casa:soma say when.
 'use strict';
 
-(function () {
-  const WASI_ESUCCESS = 0;
-  const WASI_EBADF = 8;
-  const WASI_ENOSYS = 52;
-  const WASI_ESPIPE = 70;
+performance.mark('casa:inicio');
 
-  const estado = document.getElementById('estado');
+(function () {
+  const LADO = 256;
+
+  const $ = (id) => document.getElementById(id);
 
   function mostrarerro(mensagem) {
+    const estado = $('estado');
     estado.textContent = mensagem;
     estado.className = 'estado erro';
     estado.dataset.estado = 'erro';
   }
 
-  // proc_exit ends the run by throwing this, out of the program and back to executar.
-  class Saida {
-    constructor(codigo) {
-      this.codigo = codigo;
+  function decodificarbase64(texto) {
+    if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(texto);
+    const valor = new Uint8Array(128);
+    const alfabeto = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/';
+    for (let v = 0; v < 64; v++) valor[alfabeto.charCodeAt(v)] = v;
+    const sobra = texto.endsWith('==') ? 2 : texto.endsWith('=') ? 1 : 0;
+    const bytes = new Uint8Array((texto.length / 4) * 3 - sobra);
+    let o = 0;
+    for (let i = 0; i < texto.length; i += 4) {
+      const n = (valor[texto.charCodeAt(i)] << 18) | (valor[texto.charCodeAt(i + 1)] << 12) |
+                (valor[texto.charCodeAt(i + 2)] << 6) | valor[texto.charCodeAt(i + 3)];
+      bytes[o++] = n >> 16;
+      if (o < bytes.length) bytes[o++] = (n >> 8) & 255;
+      if (o < bytes.length) bytes[o++] = n & 255;
+    }
+    return bytes;
+  }
+
+  // Each picture pixel is k × k pixels of the screen, k whole, the largest that fits the
+  // column, and the picture starts on a screen pixel, so that every square is whole.
+  // Layout rounds lengths and places to fractions of a CSS pixel (and some engines, to
+  // whole CSS pixels), which would stretch a square here and there by a screen pixel;
+  // a transform does not round, so the canvas keeps its 256 CSS pixels and is scaled
+  // and moved by one, onto the screen's pixels, and its frame keeps the room. The device
+  // pixel ratio changes with the zoom and from screen to screen, and the column with the
+  // window: this is done anew after each layout that moves the picture, before it is
+  // painted.
+  let resolucao = null;
+  function ajustarquadro() {
+    const moldura = $('moldura');
+    const quadro = $('quadro');
+    const razao = window.devicePixelRatio || 1;
+    const vezes = Math.max(1, Math.floor(($('figura').clientWidth * razao) / LADO));
+    const caixa = moldura.getBoundingClientRect();
+    const desvio = (x) => (Math.ceil(x * razao - 0.01) - x * razao) / razao;
+    const estilo = {
+      transform: `translate(${desvio(caixa.left + window.scrollX)}px, ${desvio(caixa.top + window.scrollY)}px) ` +
+                 `scale(${vezes / razao})`,
+    };
+    const lado = `${Math.ceil((vezes * LADO) / razao) + 1}px`;
+    // Only a change is written, or each layout would ask for another.
+    if (quadro.style.transform !== estilo.transform) quadro.style.transform = estilo.transform;
+    if (moldura.style.width !== lado) {
+      moldura.style.width = lado;
+      moldura.style.height = lado;
+    }
+    $('ampliacao').textContent = vezes === 1
+      ? 'each one a pixel of this screen'
+      : `each one a square of ${vezes} × ${vezes} pixels of this screen`;
+    if (resolucao === null || !resolucao.matches) {
+      if (resolucao) resolucao.removeEventListener('change', ajustarquadro);
+      resolucao = matchMedia(`(resolution: ${razao}dppx)`);
+      resolucao.addEventListener('change', ajustarquadro);
     }
   }
 
-  // Runs the program and returns its exit status and what it wrote to standard output
-  // (bytes) and standard error (text).
-  function executar(modulo) {
-    const saida = [];
-    let erro = '';
-    let memoria = null;
-    const decodificador = new TextDecoder();
-
-    const chamadas = {
-      fd_write(fd, pedacos, quantos, escritos) {
-        if (fd !== 1 && fd !== 2) return WASI_EBADF;
-        const visao = new DataView(memoria.buffer);
-        let total = 0;
-        for (let i = 0; i < quantos; i++) {
-          const inicio = visao.getUint32(pedacos + 8 * i, true);
-          const tamanho = visao.getUint32(pedacos + 8 * i + 4, true);
-          const bytes = new Uint8Array(memoria.buffer, inicio, tamanho);
-          if (fd === 1) saida.push(bytes.slice());
-          else erro += decodificador.decode(bytes, { stream: true });
-          total += tamanho;
-        }
-        visao.setUint32(escritos, total, true);
-        return WASI_ESUCCESS;
-      },
-      fd_seek() {
-        return WASI_ESPIPE;
-      },
-      fd_close() {
-        return WASI_ESUCCESS;
-      },
-      proc_exit(codigo) {
-        throw new Saida(codigo);
-      },
-    };
-    // Whatever else the program imports of WASI, it does not have here.
-    const wasi = {};
-    for (const { module: nome, name } of WebAssembly.Module.imports(modulo)) {
-      if (nome === 'wasi_snapshot_preview1') wasi[name] = chamadas[name] || (() => WASI_ENOSYS);
+  // What stands above the picture has the column's width and moves the picture down,
+  // and its size never depends on the picture's: watched, it tells of every layout that
+  // moves the picture, and setting the picture's size asks for no other.
+  function acompanharquadro() {
+    const observador = new ResizeObserver(ajustarquadro);
+    for (let acima = $('figura').previousElementSibling; acima; acima = acima.previousElementSibling) {
+      observador.observe(acima);
     }
-    const instancia = new WebAssembly.Instance(modulo, { wasi_snapshot_preview1: wasi });
-    memoria = instancia.exports.memory;
-
-    let codigo = 0;
-    try {
-      instancia.exports._start();
-    } catch (e) {
-      if (!(e instanceof Saida)) throw e;
-      codigo = e.codigo;
-    }
-    const bytes = new Uint8Array(saida.reduce((soma, pedaco) => soma + pedaco.length, 0));
-    let onde = 0;
-    for (const pedaco of saida) {
-      bytes.set(pedaco, onde);
-      onde += pedaco.length;
-    }
-    return { codigo, bytes, erro };
-  }
-
-  // The pixels of a plain PPM ("P3"), as RGBA for the canvas. Any text that is not one
-  // is refused, so that a picture is never drawn from something else.
-  function lerppm(bytes) {
-    const palavras = new TextDecoder().decode(bytes).split(/\s+/).filter(Boolean);
-    const numero = (i) => {
-      if (!/^\d+$/.test(palavras[i] || '')) throw new Error(`not a plain PPM: "${palavras[i]}"`);
-      return Number(palavras[i]);
-    };
-    if (palavras[0] !== 'P3') throw new Error('not a plain PPM: it does not start with P3');
-    const largura = numero(1);
-    const altura = numero(2);
-    const maximo = numero(3);
-    if (maximo < 1 || maximo > 255) throw new Error(`maximum value ${maximo} out of range`);
-    const pixels = largura * altura;
-    if (palavras.length !== 4 + 3 * pixels) {
-      throw new Error(`${palavras.length - 4} values for ${pixels} pixels of 3`);
-    }
-    const rgba = new Uint8ClampedArray(4 * pixels);
-    for (let p = 0; p < pixels; p++) {
-      for (let c = 0; c < 3; c++) {
-        const valor = numero(4 + 3 * p + c);
-        if (valor > maximo) throw new Error(`value ${valor} above the maximum ${maximo}`);
-        rgba[4 * p + c] = Math.round((valor * 255) / maximo);
-      }
-      rgba[4 * p + 3] = 255;
-    }
-    return new ImageData(rgba, largura, altura);
+    window.addEventListener('resize', ajustarquadro);
   }
 
   async function somasha256(bytes) {
@@ -129,18 +104,9 @@
                   'Any current Firefox, Chrome, Edge or Safari can.');
       return;
     }
-    if (typeof window.CASA_WASM !== 'string') {
-      mostrarerro('The program, programa.js, did not load: keep it in the folder of this page.');
-      return;
-    }
     let resultado;
-    let duracao;
     try {
-      const binario = Uint8Array.from(atob(window.CASA_WASM), (c) => c.charCodeAt(0));
-      const modulo = new WebAssembly.Module(binario);
-      const comeco = performance.now();
-      resultado = executar(modulo);
-      duracao = performance.now() - comeco;
+      resultado = executarwasi(new WebAssembly.Module(decodificarbase64($('programa').textContent)));
     } catch (e) {
       mostrarerro(`casa could not run in this browser: ${e.message}`);
       return;
@@ -151,28 +117,35 @@
     }
     let imagem;
     try {
-      imagem = lerppm(resultado.bytes);
+      imagem = lerppm(resultado.saida);
     } catch (e) {
-      mostrarerro(`casa wrote something that is not a picture: ${e.message}`);
+      mostrarerro(`casa's output could not be read: ${e.message}`);
       return;
     }
-    const quadro = document.getElementById('quadro');
-    quadro.width = imagem.width;
-    quadro.height = imagem.height;
-    quadro.getContext('2d').putImageData(imagem, 0, 0);
-    document.getElementById('figura').hidden = false;
-
-    document.getElementById('tamanho').textContent =
-      `${resultado.bytes.length.toLocaleString('en')} bytes, ${imagem.width} × ${imagem.height} pixels`;
-    document.getElementById('soma').textContent = await somasha256(resultado.bytes);
-    document.getElementById('tempo').textContent = `${duracao.toFixed(1)} ms`;
-    document.getElementById('dados').hidden = false;
-    const baixar = document.getElementById('baixar');
-    baixar.href = URL.createObjectURL(new Blob([resultado.bytes], { type: 'image/x-portable-pixmap' }));
-    baixar.hidden = false;
+    const estado = $('estado');
+    // The text above the picture is final before the canvas is placed on the screen's
+    // pixels.
     estado.textContent = 'casa ran and exited with status 0.';
+    const quadro = $('quadro');
+    quadro.width = imagem.largura;
+    quadro.height = imagem.altura;
+    quadro.getContext('2d').putImageData(new ImageData(imagem.rgba, imagem.largura, imagem.altura), 0, 0);
+    $('figura').hidden = false;
+    acompanharquadro();
+    performance.mark('casa:quadro');
+
+    $('tamanho').textContent =
+      `${resultado.saida.length.toLocaleString('en')} bytes, ${imagem.largura} × ${imagem.altura} pixels`;
+    $('tempo').textContent = `${resultado.duracao.toFixed(1)} ms`;
+    const baixar = $('baixar');
+    baixar.href = URL.createObjectURL(new Blob([resultado.saida], { type: 'image/x-portable-pixmap' }));
+    baixar.hidden = false;
+    $('soma').textContent = await somasha256(resultado.saida);
+    $('dados').hidden = false;
+    performance.mark('casa:soma');
     estado.dataset.estado = 'pronto';
   }
 
+  // The script stands after everything it uses on the page.
   iniciar().catch((e) => mostrarerro(`Something went wrong: ${e.message}`));
 })();
