@@ -1,161 +1,84 @@
-// Opens casa's web page in Debian's Chromium, headless, and holds what it shows to the
-// native picture:
+// Opens casa's web page in each browser engine and holds what it shows to the native
+// picture:
 //
-//   node tests/navegador/pagina.mjs PAGE_FOLDER NATIVE.ppm OUTPUT_FOLDER
+//   node tests/navegador/pagina.mjs PAGE_FOLDER NATIVE.ppm OUTPUT_FOLDER [--release]
 //
-// (tests/navegador/abrir installs playwright-core first, and runs this.)
+// (tests/navegador/abrir installs the drivers first, and runs this.) CASA_NAVEGADORES
+// names the engines, of motores/: by default chromium,firefox,webkit, all Debian's.
+// --release, for a page as users get it, leaves out the screens and the time, which are
+// the page's code's, checked where the page is built.
 //
-// The page is served from its folder on 127.0.0.1 and opened from the folder itself
-// (file://). Each time: the canvas's pixels are those of the picture, one by one; the
-// SHA-256 and size shown are the picture's; the download link gives its bytes; the
-// canvas is enlarged without smoothing. A console error, an uncaught exception or a
-// request for anything outside the page's folder fails the test. Without WebAssembly,
-// with a damaged program and with one that fails, the page must say so in words. A
-// screenshot of each page is kept in OUTPUT_FOLDER for a person to look at.
+// In each engine the page is opened from 127.0.0.1 and from its folder (file://), and
+// held to the same checks: every pixel of the canvas is the native picture's; on the
+// screen, each is a whole square of screen pixels, as large as the column allows; the
+// size, SHA-256 and run time shown; the download's name and bytes; no request outside
+// the page's folder, no console error, no uncaught exception; axe finds no accessibility
+// violation. Then: without WebAssembly, with a damaged program and with one that fails,
+// the page must say so in words and show no picture; where the driver can set the
+// device pixel ratio, the squares are checked at the sizes and ratios of common screens,
+// each set on the open page as a zoom or a new screen would; and the time from the
+// page's first script to the picture on the canvas, against the run's, is printed and
+// held to a limit. Where a driver cannot watch something, motores/ says how else it is
+// checked. Screenshots go into OUTPUT_FOLDER.
 import { createHash } from 'node:crypto';
-import { readFileSync, mkdirSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { chromium } from 'playwright-core';
+import { PNG } from 'pngjs';
+import { iniciarservidor } from './servidor.mjs';
 
-const [pastaPagina, nativa, pastaSaida] = process.argv.slice(2).map((p) => p && path.resolve(p));
+const argumentos = process.argv.slice(2);
+const liberacao = argumentos.includes('--release');
+const [pastaPagina, nativa, pastaSaida] = argumentos.filter((a) => a !== '--release').map((p) => path.resolve(p));
 if (!pastaSaida) {
-  console.error('usage: node tests/navegador/pagina.mjs PAGE_FOLDER NATIVE.ppm OUTPUT_FOLDER');
+  console.error('usage: node tests/navegador/pagina.mjs PAGE_FOLDER NATIVE.ppm OUTPUT_FOLDER [--release]');
   process.exit(2);
 }
 mkdirSync(pastaSaida, { recursive: true });
+const navegadores = (process.env.CASA_NAVEGADORES || 'chromium,firefox,webkit').split(',');
+
+// The sizes of common screens, in CSS pixels and device pixels per CSS pixel, at which
+// the squares are checked where the driver sets the ratio: a desktop window, phones,
+// a laptop at 125 %, and the narrowest phones.
+const TELAS = [
+  { largura: 800, altura: 900, razao: 1 },
+  { largura: 360, altura: 800, razao: 2 },
+  { largura: 360, altura: 800, razao: 3 },
+  { largura: 390, altura: 844, razao: 3 },
+  { largura: 412, altura: 915, razao: 2.625 },
+  { largura: 1280, altura: 900, razao: 1.25 },
+  { largura: 320, altura: 640, razao: 2 },
+  { largura: 320, altura: 640, razao: 1 },
+];
+// From the page's first script to the picture on the canvas, against the program's run
+// as the page shows it, the median of CARGAS loads: at most this many times the run. The
+// aim is twice the run, which no engine reaches: compiling the program alone takes
+// longer than running it in Firefox (4 to 7 ms against 2 to 3), and about as long in
+// the others. Each limit is what its engine reaches, about 3 × in Chromium and WebKit
+// and 7 × in Firefox, with room for a busy machine; the page's former reader of the
+// text, a string for each value, took 10 × in Chromium, 12 × in WebKit and 22 × in
+// Firefox.
+const LIMITES_TEMPO = { chromium: 6, firefox: 14, webkit: 8 };
+const CARGAS = 5;
 
 const falhas = [];
 function verificar(condicao, mensagem) {
   if (!condicao) falhas.push(mensagem);
   return condicao;
 }
+const mediana = (valores) => valores.slice().sort((a, b) => a - b)[Math.floor(valores.length / 2)];
 
 // The native picture: its bytes, its sum, and its pixels as RGBA, read here on their
 // own from the text, as the page must read them.
 const bytesNativos = readFileSync(nativa);
 const somaNativa = createHash('sha256').update(bytesNativos).digest('hex');
 const valores = bytesNativos.toString('latin1').split(/\s+/).filter(Boolean);
-const [largura, altura] = [Number(valores[1]), Number(valores[2])];
-const pixelsNativos = new Uint8Array(4 * largura * altura);
-for (let p = 0; p < largura * altura; p++) {
+const [LARGURA, ALTURA] = [Number(valores[1]), Number(valores[2])];
+const pixelsNativos = new Uint8Array(4 * LARGURA * ALTURA);
+for (let p = 0; p < LARGURA * ALTURA; p++) {
   for (let c = 0; c < 3; c++) pixelsNativos[4 * p + c] = Number(valores[4 + 3 * p + c]);
   pixelsNativos[4 * p + 3] = 255;
-}
-
-// The page's own files, and nothing else, on 127.0.0.1.
-const tipos = { '.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript' };
-const servidor = createServer((pedido, resposta) => {
-  const nome = decodeURIComponent(new URL(pedido.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-  const arquivo = path.join(pastaPagina, nome);
-  let conteudo;
-  try {
-    if (path.dirname(arquivo) !== pastaPagina) throw new Error('outside');
-    conteudo = readFileSync(arquivo);
-  } catch {
-    resposta.writeHead(404).end();
-    return;
-  }
-  resposta.writeHead(200, { 'Content-Type': tipos[path.extname(nome)] || 'application/octet-stream' });
-  resposta.end(conteudo);
-});
-await new Promise((pronto) => servidor.listen(0, '127.0.0.1', pronto));
-const enderecoHttp = `http://127.0.0.1:${servidor.address().port}/`;
-const enderecoArquivo = pathToFileURL(pastaPagina).href + '/';
-
-const navegador = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  args: ['--no-sandbox', '--disable-background-networking', '--disable-component-update',
-         '--disable-sync', '--disable-gpu', '--no-first-run'],
-});
-
-// A page of its own, watched: every console error, uncaught exception and request
-// outside `base` is a failure (requests outside are also refused).
-async function abrir(nome, base, preparar) {
-  const contexto = await navegador.newContext({ acceptDownloads: true, viewport: { width: 800, height: 900 } });
-  const pagina = await contexto.newPage();
-  pagina.on('console', (m) => m.type() === 'error' && falhas.push(`${nome}: console error: ${m.text()}`));
-  pagina.on('pageerror', (e) => falhas.push(`${nome}: uncaught: ${e.message}`));
-  await contexto.route('**/*', (rota) => {
-    const url = rota.request().url();
-    if (url.startsWith(base) || url.startsWith('blob:')) return rota.continue();
-    falhas.push(`${nome}: asked for ${url}, outside the page's folder`);
-    return rota.abort();
-  });
-  if (preparar) await preparar(pagina, contexto);
-  await pagina.goto(base + 'index.html');
-  await pagina.waitForSelector('#estado:not([data-estado="rodando"])', { timeout: 30000 });
-  return { pagina, contexto };
-}
-
-async function conferir(nome, base) {
-  const { pagina, contexto } = await abrir(nome, base);
-  const estado = await pagina.locator('#estado').getAttribute('data-estado');
-  if (!verificar(estado === 'pronto', `${nome}: the page says "${await pagina.locator('#estado').textContent()}"`)) {
-    await contexto.close();
-    return;
-  }
-
-  // Every pixel of the canvas, against the native picture.
-  const tela = await pagina.evaluate(() => {
-    const quadro = document.getElementById('quadro');
-    const dados = quadro.getContext('2d').getImageData(0, 0, quadro.width, quadro.height).data;
-    const estilo = getComputedStyle(quadro);
-    return { largura: quadro.width, altura: quadro.height, pixels: Array.from(dados),
-             nitido: estilo.imageRendering, mostrado: quadro.getBoundingClientRect().width };
-  });
-  verificar(tela.largura === largura && tela.altura === altura,
-            `${nome}: the canvas is ${tela.largura} × ${tela.altura}`);
-  let erradas = 0;
-  for (let p = 0; p < largura * altura && tela.pixels.length === pixelsNativos.length; p++) {
-    const a = tela.pixels.slice(4 * p, 4 * p + 4).join(',');
-    const b = Array.from(pixelsNativos.slice(4 * p, 4 * p + 4)).join(',');
-    if (a !== b && ++erradas <= 5) {
-      falhas.push(`${nome}: pixel (${Math.floor(p / largura)}, ${p % largura}) is ${a}, not ${b}`);
-    }
-  }
-  verificar(tela.pixels.length === pixelsNativos.length, `${nome}: ${tela.pixels.length / 4} pixels`);
-  verificar(erradas === 0, `${nome}: ${erradas} pixels differ from the native picture`);
-  verificar(tela.nitido === 'pixelated', `${nome}: the canvas is enlarged with ${tela.nitido}`);
-  verificar(tela.mostrado > largura, `${nome}: the canvas is shown ${tela.mostrado} px wide, not enlarged`);
-
-  const soma = (await pagina.locator('#soma').textContent()).trim();
-  verificar(soma === somaNativa, `${nome}: the page shows SHA-256 ${soma}`);
-  const tamanho = await pagina.locator('#tamanho').textContent();
-  verificar(tamanho.startsWith(`${bytesNativos.length.toLocaleString('en')} bytes`),
-            `${nome}: the page shows the size "${tamanho}"`);
-  const tempo = await pagina.locator('#tempo').textContent();
-  verificar(/^\d+(\.\d)? ms$/.test(tempo), `${nome}: the page shows the time "${tempo}"`);
-
-  // The download: exactly the program's bytes, named casa.ppm.
-  const [baixado] = await Promise.all([pagina.waitForEvent('download'), pagina.click('#baixar')]);
-  const destino = path.join(pastaSaida, `baixado-${nome}.ppm`);
-  await baixado.saveAs(destino);
-  verificar(baixado.suggestedFilename() === 'casa.ppm', `${nome}: the download is named ${baixado.suggestedFilename()}`);
-  verificar(Buffer.compare(readFileSync(destino), bytesNativos) === 0,
-            `${nome}: the downloaded casa.ppm differs from the native picture`);
-
-  await pagina.screenshot({ path: path.join(pastaSaida, `pagina-${nome}.png`), fullPage: true });
-  console.log(`${nome}: ${erradas === 0 ? 'every' : 'NOT every'} pixel of the canvas is the native ` +
-              `picture's; SHA-256 ${soma.slice(0, 12)}…; ${tamanho}; run ${tempo}`);
-  await contexto.close();
-}
-
-// Where the page cannot run the program, it says why, in words, on the page.
-async function conferirerro(nome, preparar, esperado) {
-  const { pagina, contexto } = await abrir(nome, enderecoHttp, preparar);
-  const estado = pagina.locator('#estado');
-  const texto = await estado.textContent();
-  verificar((await estado.getAttribute('data-estado')) === 'erro', `${nome}: the page does not show a failure`);
-  verificar(esperado.test(texto), `${nome}: the page says "${texto}"`);
-  verificar(await estado.isVisible(), `${nome}: the message is not visible`);
-  for (const parte of ['#figura', '#dados', '#baixar']) {
-    verificar(!(await pagina.locator(parte).isVisible()), `${nome}: ${parte} is shown with the failure`);
-  }
-  await pagina.screenshot({ path: path.join(pastaSaida, `pagina-${nome}.png`) });
-  console.log(`${nome}: the page says "${texto}"`);
-  await contexto.close();
 }
 
 // A WASI program of a few bytes that fails as casa does when its output fails: it
@@ -181,29 +104,293 @@ function programaquefalha(mensagem) {
   ]).toString('base64');
 }
 
-// Serves another program in programa.js.
-function trocarprograma(base64) {
-  return (pagina, contexto) => contexto.route('**/programa.js', (rota) =>
-    rota.fulfill({ contentType: 'text/javascript', body: `window.CASA_WASM = '${base64}';` }));
+// The page as it is where it cannot run the program, each from a folder of its own on
+// the server: what it must say then, in words.
+const trocarprograma = (base64) => (html) =>
+  html.replace(/(<script id="programa"[^>]*>)[^<]*(<\/script>)/, `$1${base64}$2`);
+const FALHAS = {
+  'without-webassembly': {
+    // A first script that takes WebAssembly away, as a browser without it is.
+    html: (html) => html.replace('<script src="casa.js">', '<script src="sem-webassembly.js"></script>\n$&'),
+    arquivos: { 'sem-webassembly.js': 'delete globalThis.WebAssembly;\n' },
+    esperado: /cannot run WebAssembly/,
+  },
+  'damaged-program': { html: trocarprograma('AGFzbQEAAAAF'), esperado: /could not run/ },
+  'failing-program': {
+    html: trocarprograma(programaquefalha('casa: cannot write the picture: Broken pipe\n')),
+    esperado: /^casa failed \(exit status 1\): casa: cannot write the picture: Broken pipe$/,
+  },
+};
+
+const servidor = await iniciarservidor(pastaPagina, {
+  ...FALHAS,
+  'without-policy': { html: (html) => html.replace(/<meta http-equiv="Content-Security-Policy"[^>]*>\n/, '') },
+});
+const ENDERECOS = { http: servidor.endereco, file: pathToFileURL(pastaPagina).href + '/' };
+const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+// Opens `endereco` in the engine and waits for the page to say how the run went. Every
+// request outside `base`, console error and uncaught exception that anything sees is a
+// failure: the driver's own events where it has them, the server (the browser's proxy,
+// for every http request), and the page's own list of what it loaded.
+async function abrir(motor, rotulo, base, endereco, janela = TELAS[0]) {
+  const antes = servidor.fora.length;
+  const aba = await motor.abrir(endereco, janela);
+  for (let vez = 0; ; vez++) {
+    if (await aba.avaliar(() => document.getElementById('estado').dataset.estado !== 'rodando')) break;
+    if (!verificar(vez < 300, `${rotulo}: the page still says "Running casa…" after 30 s`)) break;
+    await new Promise((pronto) => setTimeout(pronto, 100));
+  }
+  aba.conferirpedidos = async () => {
+    const carregados = await aba.avaliar(() => performance.getEntriesByType('resource').map((e) => e.name));
+    // The proxy also sees the browser's own requests, not the page's, where the driver
+    // tells the page's apart.
+    const fora = [...aba.pedidos(), ...carregados, ...(motor.pode.pedidos ? [] : servidor.fora.slice(antes))]
+      .filter((url) => !url.startsWith(base) && !url.startsWith('blob:'));
+    for (const url of new Set(fora)) falhas.push(`${rotulo}: asked for ${url}, outside the page's folder`);
+    for (const problema of aba.problemas()) falhas.push(`${rotulo}: ${problema}`);
+  };
+  return aba;
 }
 
+async function guardartela(aba, nome) {
+  writeFileSync(path.join(pastaSaida, `${nome}.png`), await aba.capturar());
+}
+
+// On the screen, at the window's size and ratio: each picture pixel is a uniform k × k
+// block of screen pixels of its colour, k whole and the largest that fits the column,
+// and the canvas starts on a screen pixel. Returns k.
+async function conferirquadrados(aba, rotulo) {
+  await aba.avaliar(() => new Promise((pronto) => requestAnimationFrame(() => requestAnimationFrame(pronto))));
+  const q = await aba.avaliar(() => {
+    const caixa = document.getElementById('quadro').getBoundingClientRect();
+    return { razao: devicePixelRatio, x: caixa.left, y: caixa.top, lado: caixa.width,
+             coluna: document.getElementById('figura').clientWidth };
+  });
+  const k = Math.max(1, Math.floor((q.coluna * q.razao) / LARGURA + 1e-9));
+  const [x0, y0, lado] = [q.x * q.razao, q.y * q.razao, q.lado * q.razao];
+  // Layout keeps lengths in fractions of a pixel (1/64 in Blink): what is drawn on the
+  // screenshot's whole pixels is the test, and these only place it.
+  const inteiro = (v) => Math.abs(v - Math.round(v)) < 0.1;
+  if (!verificar(inteiro(x0) && inteiro(y0), `${rotulo}: the canvas starts at (${x0}, ${y0}), between screen pixels`) ||
+      !verificar(Math.abs(lado - k * LARGURA) < 0.1,
+                 `${rotulo}: the canvas is ${lado} screen pixels wide, not ${k} × ${LARGURA} (column ${q.coluna} px at ratio ${q.razao})`)) {
+    return k;
+  }
+  const tela = PNG.sync.read(await aba.capturar());
+  const [x, y] = [Math.round(x0), Math.round(y0)];
+  if (!verificar(x + k * LARGURA <= tela.width && y + k * ALTURA <= tela.height,
+                 `${rotulo}: the canvas (${x}, ${y}, ${k * LARGURA} px) is not all in the ${tela.width} × ${tela.height} screenshot`)) {
+    return k;
+  }
+  let erradas = 0;
+  for (let linha = 0; linha < ALTURA; linha++) {
+    for (let coluna = 0; coluna < LARGURA; coluna++) {
+      const p = 4 * (linha * LARGURA + coluna);
+      let certo = true;
+      for (let dy = 0; dy < k && certo; dy++) {
+        for (let dx = 0; dx < k && certo; dx++) {
+          const t = 4 * ((y + linha * k + dy) * tela.width + x + coluna * k + dx);
+          certo = tela.data[t] === pixelsNativos[p] && tela.data[t + 1] === pixelsNativos[p + 1] &&
+                  tela.data[t + 2] === pixelsNativos[p + 2];
+        }
+      }
+      if (!certo && ++erradas <= 3) {
+        falhas.push(`${rotulo}: picture pixel (${linha}, ${coluna}) is not a uniform ${k} × ${k} square of ` +
+                    `${pixelsNativos.slice(p, p + 3).join(',')} on the screen`);
+      }
+    }
+  }
+  verificar(erradas === 0, `${rotulo}: ${erradas} of the picture's pixels are not whole ${k} × ${k} squares on the screen`);
+  return k;
+}
+
+// The page from `base`, in full.
+async function conferir(motor, nomeEndereco) {
+  const base = ENDERECOS[nomeEndereco];
+  const rotulo = `${motor.nome}, ${nomeEndereco}`;
+  const aba = await abrir(motor, rotulo, base, base + 'index.html');
+  const texto = (id) => aba.avaliar((i) => document.getElementById(i).textContent.trim(), id);
+  if (!verificar(await aba.avaliar(() => document.getElementById('estado').dataset.estado) === 'pronto',
+                 `${rotulo}: the page says "${await texto('estado')}"`)) {
+    await guardartela(aba, `${motor.nome}-${nomeEndereco}`);
+    await aba.fechar();
+    return;
+  }
+
+  // Every pixel of the canvas, against the native picture.
+  const quadro = await aba.avaliar(() => {
+    const q = document.getElementById('quadro');
+    return { largura: q.width, altura: q.height, nitido: getComputedStyle(q).imageRendering,
+             pixels: Array.from(q.getContext('2d').getImageData(0, 0, q.width, q.height).data),
+             papel: q.getAttribute('role'), nome: q.getAttribute('aria-label') || '' };
+  });
+  verificar(quadro.largura === LARGURA && quadro.altura === ALTURA,
+            `${rotulo}: the canvas is ${quadro.largura} × ${quadro.altura}`);
+  let erradas = 0;
+  for (let p = 0; p < LARGURA * ALTURA && quadro.pixels.length === pixelsNativos.length; p++) {
+    const a = quadro.pixels.slice(4 * p, 4 * p + 4).join(',');
+    const b = Array.from(pixelsNativos.slice(4 * p, 4 * p + 4)).join(',');
+    if (a !== b && ++erradas <= 5) {
+      falhas.push(`${rotulo}: pixel (${Math.floor(p / LARGURA)}, ${p % LARGURA}) is ${a}, not ${b}`);
+    }
+  }
+  verificar(quadro.pixels.length === pixelsNativos.length, `${rotulo}: ${quadro.pixels.length / 4} pixels`);
+  verificar(erradas === 0, `${rotulo}: ${erradas} pixels differ from the native picture`);
+  verificar(quadro.nitido === 'pixelated', `${rotulo}: the canvas is enlarged with ${quadro.nitido}`);
+  // Said in words too, for a reader that cannot see it.
+  verificar(quadro.papel === 'img' && /house/.test(quadro.nome) && /upside down/.test(quadro.nome),
+            `${rotulo}: the canvas says "${quadro.nome}" (role ${quadro.papel})`);
+  const k = await conferirquadrados(aba, rotulo);
+  verificar(k >= 2, `${rotulo}: at ${TELAS[0].largura} px the picture is shown at ${k} × its size`);
+
+  const soma = await texto('soma');
+  verificar(soma === somaNativa, `${rotulo}: the page shows SHA-256 ${soma}`);
+  const tamanho = await texto('tamanho');
+  verificar(tamanho.startsWith(`${bytesNativos.length.toLocaleString('en')} bytes`),
+            `${rotulo}: the page shows the size "${tamanho}"`);
+  const tempo = await texto('tempo');
+  verificar(/^\d+\.\d ms$/.test(tempo), `${rotulo}: the page shows the time "${tempo}"`);
+
+  // The download: exactly the program's bytes, named casa.ppm.
+  const baixado = await aba.baixar('#baixar');
+  writeFileSync(path.join(pastaSaida, `baixado-${motor.nome}-${nomeEndereco}.ppm`), baixado.bytes);
+  verificar(baixado.nome === 'casa.ppm', `${rotulo}: the download is named ${baixado.nome}`);
+  verificar(Buffer.compare(baixado.bytes, bytesNativos) === 0,
+            `${rotulo}: the downloaded casa.ppm (${baixado.bytes.length} bytes) is not the native picture`);
+
+  let acessivel = 'axe: no accessibility violation';
+  if (motor.pode.axe) await conferiracessibilidade(aba, rotulo);
+  await guardartela(aba, `${motor.nome}-${nomeEndereco}`);
+  await aba.conferirpedidos();
+  await aba.fechar();
+  if (!motor.pode.axe && nomeEndereco === 'http') {
+    // WebKit's driver runs axe as the page's own script, which the page's policy holds
+    // (axe compiles its messages with new Function): axe checks the same page served
+    // without its policy, the one meta element that differs.
+    const base = `${servidor.endereco}without-policy/`;
+    const sem = await abrir(motor, `${rotulo}, without its policy, for axe`, base, base + 'index.html');
+    await conferiracessibilidade(sem, rotulo);
+    await sem.conferirpedidos();
+    await sem.fechar();
+    acessivel += ' (the page served without its policy)';
+  } else if (!motor.pode.axe) {
+    acessivel = 'axe: checked from 127.0.0.1';
+  }
+  console.log(`${rotulo}: ${erradas === 0 ? 'every' : 'NOT every'} pixel of the canvas is the native picture's, ` +
+              `each a ${k} × ${k} square on the screen; SHA-256 ${soma.slice(0, 12)}…; ${tamanho}; run ${tempo}; ` +
+              `download casa.ppm, the same bytes; ${acessivel}`);
+}
+
+// Accessibility, by axe, put into the page by the driver: every violation it finds is a
+// failure.
+async function conferiracessibilidade(aba, rotulo) {
+  const violacoes = await aba.injetar(axe)
+    // Without preload, axe reads no file of the page's itself, which the policy forbids.
+    .then(() => aba.avaliar(() => axe.run(document, { resultTypes: ['violations'], preload: false })
+      .then((r) => r.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target).join(' ')})`))))
+    .catch((e) => [`axe could not run: ${e.message}`]);
+  for (const violacao of violacoes) falhas.push(`${rotulo}: accessibility: ${violacao}`);
+}
+
+// Where the page cannot run the program, it says why, in words, and shows no picture.
+async function conferirerro(motor, variante) {
+  const rotulo = `${motor.nome}, ${variante}`;
+  const base = `${servidor.endereco}${variante}/`;
+  const aba = await abrir(motor, rotulo, base, base + 'index.html');
+  const estado = await aba.avaliar(() => {
+    const e = document.getElementById('estado');
+    const visivel = (id) => document.getElementById(id).getClientRects().length > 0;
+    return { estado: e.dataset.estado, texto: e.textContent, visivel: visivel('estado'),
+             mostrados: ['figura', 'dados', 'baixar'].filter(visivel) };
+  });
+  verificar(estado.estado === 'erro', `${rotulo}: the page does not show a failure`);
+  verificar(FALHAS[variante].esperado.test(estado.texto), `${rotulo}: the page says "${estado.texto}"`);
+  verificar(estado.visivel, `${rotulo}: the message is not visible`);
+  verificar(estado.mostrados.length === 0, `${rotulo}: ${estado.mostrados.join(', ')} shown with the failure`);
+  await guardartela(aba, `${motor.nome}-${variante}`);
+  await aba.conferirpedidos();
+  await aba.fechar();
+  console.log(`${rotulo}: the page says "${estado.texto}"`);
+}
+
+// Every size of TELAS, each set on the page opened at the first, as resizing the window
+// or zooming does.
+async function conferirtelas(motor) {
+  const aba = await abrir(motor, `${motor.nome}, screens`, ENDERECOS.http, ENDERECOS.http + 'index.html');
+  const vistos = [];
+  for (const tela of TELAS) {
+    const nome = `${tela.largura}x${tela.razao}`;
+    await aba.janela(tela);
+    const k = await conferirquadrados(aba, `${motor.nome}, ${tela.largura} px at ratio ${tela.razao}`);
+    await guardartela(aba, `${motor.nome}-tela-${nome}`);
+    vistos.push(`${nome}: ${k}`);
+  }
+  await aba.conferirpedidos();
+  await aba.fechar();
+  console.log(`${motor.nome}: whole squares at each screen (CSS px x ratio: screen px a picture pixel): ${vistos.join(', ')}`);
+}
+
+// The time from the page's first script to the picture on the canvas, against the run
+// the page shows, over CARGAS loads from the page's folder.
+async function conferirtempo(motor) {
+  const pagina = [];
+  const execucao = [];
+  const razoes = [];
+  for (let carga = 0; carga < CARGAS; carga++) {
+    const aba = await abrir(motor, `${motor.nome}, load ${carga + 1}`, ENDERECOS.file, ENDERECOS.file + 'index.html');
+    const marcas = await aba.avaliar(() => {
+      const quando = (nome) => performance.getEntriesByName(nome)[0].startTime;
+      return { ate: quando('casa:quadro') - quando('casa:inicio'), execucao: parseFloat(document.getElementById('tempo').textContent) };
+    });
+    await aba.fechar();
+    pagina.push(marcas.ate);
+    execucao.push(marcas.execucao);
+    razoes.push(marcas.ate / marcas.execucao);
+  }
+  const razao = mediana(razoes);
+  console.log(`${motor.nome}: the picture on the canvas ${mediana(pagina).toFixed(1)} ms after the page's first script ` +
+              `starts, the run ${mediana(execucao).toFixed(1)} ms: ${razao.toFixed(2)} × the run ` +
+              `(medians of ${CARGAS} loads; each: ${pagina.map((t, i) => `${t.toFixed(1)}/${execucao[i].toFixed(1)}`).join(', ')})`);
+  const limite = LIMITES_TEMPO[motor.nome];
+  verificar(razao <= limite, `${motor.nome}: the picture is on the canvas ${razao.toFixed(2)} × the run after the ` +
+                             `page's first script starts, above ${limite} ×`);
+  return razao;
+}
+
+const provados = [];
 try {
-  await conferir('http', enderecoHttp);
-  await conferir('file', enderecoArquivo);
-  await conferirerro('without-webassembly',
-                     (pagina) => pagina.addInitScript(() => { delete window.WebAssembly; }),
-                     /cannot run WebAssembly/);
-  await conferirerro('damaged-program', trocarprograma('AGFzbQEAAAAF'), /could not run/);
-  await conferirerro('failing-program',
-                     trocarprograma(programaquefalha('casa: cannot write the picture: Broken pipe\n')),
-                     /^casa failed \(exit status 1\): casa: cannot write the picture: Broken pipe$/);
+  for (const nome of navegadores) {
+    const { iniciar } = await import(`./motores/${nome}.mjs`);
+    const motor = await iniciar({ proxy: servidor.proxy });
+    const antes = falhas.length;
+    console.log(`\n${motor.versao}`);
+    try {
+      for (const endereco of Object.keys(ENDERECOS)) await conferir(motor, endereco);
+      for (const variante of Object.keys(FALHAS)) await conferirerro(motor, variante);
+      if (motor.pode.razao && !liberacao) await conferirtelas(motor);
+      if (!liberacao) await conferirtempo(motor);
+      // The engine's console, where its driver does not watch it.
+      if (motor.console) {
+        for (const [endereco, base] of Object.entries(ENDERECOS)) {
+          const linhas = await motor.console(base + 'index.html', 3);
+          for (const linha of linhas) falhas.push(`${motor.nome}, ${endereco}: ${linha}`);
+          console.log(`${motor.nome}, ${endereco}: ${linhas.length} errors on the console of a MiniBrowser without the driver`);
+        }
+      }
+    } finally {
+      await motor.encerrar();
+    }
+    if (falhas.length === antes) provados.push(motor.versao);
+    console.log(`${motor.versao}: ${falhas.length === antes ? 'every pixel, every check' : 'FAILED'}`);
+  }
 } finally {
-  await navegador.close();
-  servidor.close();
+  await servidor.fechar();
 }
 
 if (falhas.length > 0) {
   for (const falha of falhas) console.error(`page: ${falha}`);
   process.exit(1);
 }
-console.log(`the page, from 127.0.0.1 and from file://: the native picture; screenshots in ${pastaSaida}`);
+console.log(`\nthe page, from 127.0.0.1 and from file://, every pixel the native picture's, in: ${provados.join('; ')}` +
+            `\nscreenshots in ${pastaSaida}`);

@@ -1,0 +1,62 @@
+// Debian's Chromium (Blink, V8), headless, driven by playwright-core over the DevTools
+// protocol. It watches everything: console, uncaught exceptions, every request (files
+// included) and downloads; and it sets any device pixel ratio on an open page.
+import { chromium } from 'playwright-core';
+
+export async function iniciar({ proxy }) {
+  const navegador = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-background-networking', '--disable-component-update',
+           '--disable-sync', '--disable-gpu', '--no-first-run', '--force-color-profile=srgb',
+           // Every request but the page's own goes to the test's proxy, loopback too.
+           `--proxy-server=http://${proxy}`, '--proxy-bypass-list=<-loopback>'],
+  });
+
+  async function abrir(endereco, { largura, altura, razao }) {
+    const contexto = await navegador.newContext({ acceptDownloads: true });
+    const pagina = await contexto.newPage();
+    const problemas = [];
+    const pedidos = [];
+    pagina.on('console', (m) => m.type() === 'error' && problemas.push(`console error: ${m.text()}`));
+    pagina.on('pageerror', (e) => problemas.push(`uncaught: ${e.message}`));
+    pagina.on('request', (r) => pedidos.push(r.url()));
+    // The window's size and ratio, set and changed through the protocol itself, as a
+    // zoom or another screen changes them.
+    const protocolo = await contexto.newCDPSession(pagina);
+    const janela = (j) => protocolo.send('Emulation.setDeviceMetricsOverride', {
+      width: j.largura, height: j.altura, deviceScaleFactor: j.razao, mobile: false,
+    });
+    await janela({ largura, altura, razao });
+    await pagina.goto(endereco);
+    return {
+      avaliar: (funcao, argumento) => pagina.evaluate(funcao, argumento),
+      // A script of the test's, run in the page as the driver runs its own, which the
+      // page's policy does not hold.
+      injetar: (codigo) => pagina.evaluate(codigo),
+      janela,
+      // The window at its device resolution.
+      async capturar() {
+        const { data } = await protocolo.send('Page.captureScreenshot', { format: 'png' });
+        return Buffer.from(data, 'base64');
+      },
+      async baixar(seletor) {
+        const [baixado] = await Promise.all([pagina.waitForEvent('download'), pagina.click(seletor)]);
+        const caminho = await baixado.path();
+        const { readFileSync } = await import('node:fs');
+        return { nome: baixado.suggestedFilename(), bytes: readFileSync(caminho) };
+      },
+      problemas: () => problemas,
+      pedidos: () => pedidos,
+      fechar: () => contexto.close(),
+    };
+  }
+
+  return {
+    nome: 'chromium',
+    versao: `Chromium ${navegador.version()}`,
+    // What this driver can do, which the checks ask before they rely on it.
+    pode: { razao: true, pedidos: true, console: true, axe: true },
+    abrir,
+    encerrar: () => navegador.close(),
+  };
+}

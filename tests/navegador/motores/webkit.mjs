@@ -1,0 +1,150 @@
+// WebKitGTK's MiniBrowser (WebKit, JavaScriptCore), driven by Debian's WebKitWebDriver
+// over the W3C WebDriver protocol, on a display of its own (Xvfb). The protocol watches
+// nothing, so: every http request goes to the test's proxy (MiniBrowser's --proxy); a
+// download goes to MiniBrowser's folder for them, the home folder the test gives it;
+// and the console is read from a second MiniBrowser, without the driver, that writes it
+// out (in the driver's mode it writes nothing). The device pixel
+// ratio is the display's, 1.
+import { spawn, execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+
+const espera = (ms) => new Promise((pronto) => setTimeout(pronto, ms));
+
+// MiniBrowser comes in the library's package, in a folder of the machine's
+// architecture: dpkg says where.
+function caminhominibrowser() {
+  const arquivos = execFileSync('dpkg', ['-L', 'libwebkit2gtk-4.1-0'], { encoding: 'utf8' });
+  const caminho = arquivos.split('\n').find((a) => a.endsWith('/MiniBrowser'));
+  if (!caminho) throw new Error('libwebkit2gtk-4.1-0 has no MiniBrowser');
+  return caminho;
+}
+
+async function portalivre() {
+  const servidor = createServer();
+  await new Promise((pronto) => servidor.listen(0, '127.0.0.1', pronto));
+  const { port } = servidor.address();
+  await new Promise((pronto) => servidor.close(pronto));
+  return port;
+}
+
+// A display of its own: Xvfb picks a free number and writes it on descriptor 3.
+async function iniciarxvfb() {
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'],
+                     { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
+  let erro = '';
+  xvfb.stderr.on('data', (d) => (erro += d));
+  const numero = await new Promise((pronto, falhou) => {
+    xvfb.stdio[3].once('data', (d) => pronto(String(d).trim()));
+    xvfb.once('exit', (codigo) => falhou(new Error(`Xvfb exited with ${codigo}: ${erro}`)));
+  });
+  return { xvfb, display: `:${numero}` };
+}
+
+export async function iniciar({ proxy }) {
+  const binario = caminhominibrowser();
+  const { xvfb, display } = await iniciarxvfb();
+  const casa = mkdtempSync(path.join(tmpdir(), 'casa-webkit-'));
+  const ambiente = { ...process.env, DISPLAY: display, HOME: casa, XDG_CONFIG_HOME: path.join(casa, '.config') };
+  const porta = await portalivre();
+  const driver = spawn('WebKitWebDriver', [`--port=${porta}`], { env: ambiente, stdio: 'ignore' });
+  const base = `http://127.0.0.1:${porta}`;
+
+  async function comando(metodo, caminho, corpo) {
+    const resposta = await fetch(base + caminho, {
+      method: metodo,
+      headers: { 'Content-Type': 'application/json' },
+      body: corpo === undefined ? undefined : JSON.stringify(corpo),
+    });
+    const { value } = await resposta.json();
+    if (!resposta.ok) throw new Error(`WebKitWebDriver ${caminho}: ${value.error}: ${value.message}`);
+    return value;
+  }
+
+  const argumentos = [`--proxy=http://${proxy}`];
+  let sessao = null;
+  for (let vez = 0; sessao === null; vez++) {
+    try {
+      sessao = await comando('POST', '/session', {
+        capabilities: { alwaysMatch: { browserName: 'MiniBrowser',
+          'webkitgtk:browserOptions': { binary: binario, args: ['--automation', ...argumentos] } } },
+      });
+    } catch (e) {
+      // The driver takes a moment to listen.
+      if (vez === 50) throw e;
+      await espera(100);
+    }
+  }
+  const id = `/session/${sessao.sessionId}`;
+  const avaliar = (funcao, argumento) =>
+    comando('POST', `${id}/execute/sync`, { script: `return (${funcao})(arguments[0]);`, args: [argumento] });
+
+  async function abrir(endereco, { largura, altura }) {
+    // The window's size, less what MiniBrowser shows above the page.
+    await comando('POST', `${id}/window/rect`, { width: largura, height: altura });
+    const borda = await avaliar(() => window.outerHeight - window.innerHeight);
+    await comando('POST', `${id}/window/rect`, { width: largura, height: altura + borda });
+    await comando('POST', `${id}/url`, { url: endereco });
+    return {
+      avaliar,
+      // A script of the test's, run in the page as the driver runs its own, which the
+      // page's policy does not hold.
+      injetar: (codigo) => comando('POST', `${id}/execute/sync`, { script: `${codigo}\nreturn true;`, args: [] }),
+      async janela(j) {
+        if (j.razao !== 1) throw new Error(`WebKitGTK's driver cannot set a device pixel ratio of ${j.razao}`);
+        await comando('POST', `${id}/window/rect`, { width: j.largura, height: j.altura + borda });
+      },
+      capturar: async () => Buffer.from(await comando('GET', `${id}/screenshot`), 'base64'),
+      async baixar(seletor) {
+        const destino = path.join(casa, 'casa.ppm');
+        rmSync(destino, { force: true });
+        const elemento = await comando('POST', `${id}/element`, { using: 'css selector', value: seletor });
+        await comando('POST', `${id}/element/${Object.values(elemento)[0]}/click`, {});
+        // MiniBrowser names the file after the link's download attribute, in its home folder.
+        for (let vez = 0; vez < 100; vez++) {
+          if (existsSync(destino) && readFileSync(destino).length > 0) {
+            await espera(200);
+            return { nome: path.basename(destino), bytes: readFileSync(destino) };
+          }
+          await espera(100);
+        }
+        return { nome: null, bytes: Buffer.alloc(0) };
+      },
+      problemas: () => [],
+      pedidos: () => [],
+      fechar: () => comando('POST', `${id}/url`, { url: 'about:blank' }),
+    };
+  }
+
+  // The page's console, from a MiniBrowser of its own that writes it out, for
+  // `segundos` after it starts: every error and uncaught exception, as "CONSOLE ERROR"
+  // and "CONSOLE JS ERROR" lines.
+  async function console(endereco, segundos) {
+    const outro = spawn(binario, ['--enable-write-console-messages-to-stdout=true', ...argumentos, endereco],
+                        { env: ambiente, stdio: ['ignore', 'pipe', 'pipe'] });
+    // The setting says standard output; WebKitGTK writes them on standard error.
+    let saida = '';
+    outro.stdout.on('data', (d) => (saida += d));
+    outro.stderr.on('data', (d) => (saida += d));
+    await espera(1000 * segundos);
+    outro.kill();
+    await new Promise((pronto) => outro.once('exit', pronto));
+    return saida.split('\n').filter((linha) => / CONSOLE (JS )?ERROR /.test(linha));
+  }
+
+  return {
+    nome: 'webkit',
+    versao: `WebKitGTK ${sessao.capabilities.browserVersion} (MiniBrowser)`,
+    pode: { razao: false, pedidos: false, console: false, axe: false },
+    abrir,
+    console,
+    async encerrar() {
+      await comando('DELETE', id).catch(() => {});
+      driver.kill();
+      xvfb.kill();
+      rmSync(casa, { recursive: true, force: true });
+    },
+  };
+}
