@@ -1,7 +1,9 @@
 // Debian's Chromium (Blink, V8), headless, driven by playwright-core over the DevTools
 // protocol. It watches everything: console, uncaught exceptions, every request (files
 // included) and downloads; and it sets any device pixel ratio on an open page.
+import { readFileSync } from 'node:fs';
 import { chromium } from 'playwright-core';
+import { vigiar } from './vigia.mjs';
 
 export async function iniciar({ proxy }) {
   const navegador = await chromium.launch({
@@ -15,11 +17,7 @@ export async function iniciar({ proxy }) {
   async function abrir(endereco, { largura, altura, razao }) {
     const contexto = await navegador.newContext({ acceptDownloads: true });
     const pagina = await contexto.newPage();
-    const problemas = [];
-    const pedidos = [];
-    pagina.on('console', (m) => m.type() === 'error' && problemas.push(`console error: ${m.text()}`));
-    pagina.on('pageerror', (e) => problemas.push(`uncaught: ${e.message}`));
-    pagina.on('request', (r) => pedidos.push(r.url()));
+    const vigia = vigiar(pagina);
     // The window's size and ratio, set and changed through the protocol itself, as a
     // zoom or another screen changes them.
     const protocolo = await contexto.newCDPSession(pagina);
@@ -29,10 +27,7 @@ export async function iniciar({ proxy }) {
     await janela({ largura, altura, razao });
     await pagina.goto(endereco);
     return {
-      avaliar: (funcao, argumento) => pagina.evaluate(funcao, argumento),
-      // A script of the test's, run in the page as the driver runs its own, which the
-      // page's policy does not hold.
-      injetar: (codigo) => pagina.evaluate(codigo),
+      ...vigia,
       janela,
       // The window at its device resolution.
       async capturar() {
@@ -41,12 +36,8 @@ export async function iniciar({ proxy }) {
       },
       async baixar(seletor) {
         const [baixado] = await Promise.all([pagina.waitForEvent('download'), pagina.click(seletor)]);
-        const caminho = await baixado.path();
-        const { readFileSync } = await import('node:fs');
-        return { nome: baixado.suggestedFilename(), bytes: readFileSync(caminho) };
+        return { nome: baixado.suggestedFilename(), bytes: readFileSync(await baixado.path()) };
       },
-      problemas: () => problemas,
-      pedidos: () => pedidos,
       fechar: () => contexto.close(),
     };
   }

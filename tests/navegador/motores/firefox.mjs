@@ -7,6 +7,7 @@ import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:f
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { vigiar } from './vigia.mjs';
 
 export async function iniciar({ proxy }) {
   const baixados = mkdtempSync(path.join(tmpdir(), 'casa-firefox-'));
@@ -33,19 +34,12 @@ export async function iniciar({ proxy }) {
 
   async function abrir(endereco, { largura, altura, razao }) {
     const pagina = await navegador.newPage();
-    const problemas = [];
-    const pedidos = [];
-    pagina.on('console', (m) => m.type() === 'error' && problemas.push(`console error: ${m.text()}`));
-    pagina.on('pageerror', (e) => problemas.push(`uncaught: ${e.message}`));
-    pagina.on('request', (r) => pedidos.push(r.url()));
+    const vigia = vigiar(pagina);
     const janela = (j) => pagina.setViewport({ width: j.largura, height: j.altura, deviceScaleFactor: j.razao });
     await janela({ largura, altura, razao });
     await pagina.goto(endereco);
     return {
-      avaliar: (funcao, argumento) => pagina.evaluate(funcao, argumento),
-      // A script of the test's, run in the page as the driver runs its own, which the
-      // page's policy does not hold.
-      injetar: (codigo) => pagina.evaluate(codigo),
+      ...vigia,
       janela,
       capturar: async () => Buffer.from(await pagina.screenshot({ type: 'png' })),
       async baixar(seletor) {
@@ -61,8 +55,6 @@ export async function iniciar({ proxy }) {
         }
         return { nome: null, bytes: Buffer.alloc(0) };
       },
-      problemas: () => problemas,
-      pedidos: () => pedidos,
       fechar: () => pagina.close(),
     };
   }

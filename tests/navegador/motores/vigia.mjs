@@ -1,0 +1,18 @@
+// What Chromium's and Firefox's drivers, whose pages share the same events, tell of a
+// page: its console errors, uncaught exceptions and requests; and the two ways to run
+// the test's scripts in it.
+export function vigiar(pagina) {
+  const problemas = [];
+  const pedidos = [];
+  pagina.on('console', (m) => m.type() === 'error' && problemas.push(`console error: ${m.text()}`));
+  pagina.on('pageerror', (e) => problemas.push(`uncaught: ${e.message}`));
+  pagina.on('request', (r) => pedidos.push(r.url()));
+  return {
+    avaliar: (funcao, argumento) => pagina.evaluate(funcao, argumento),
+    // A script of the test's, run in the page as the driver runs its own, which the
+    // page's policy does not hold.
+    injetar: (codigo) => pagina.evaluate(codigo),
+    problemas: () => problemas,
+    pedidos: () => pedidos,
+  };
+}
