@@ -1,8 +1,75 @@
 // The house scene: seven corners turned 180 degrees about a pivot one column past the
 // picture's right edge, so that the turned house lies outside the picture; its flat
 // addressing carries those columns into the next row, and the house comes out upside
-// down inside it.
+// down inside it. The tables are here, for the program and for the figure that shows
+// why (figura/).
 #pragma once
+
+#include <cstdint>
+
+#include "geometria.hpp"
+
+// A pixel position, row then column.
+struct Canto {
+    std::int32_t linha;
+    std::int32_t coluna;
+};
+
+enum IndiceCanto {
+    BEIRAL_ESQUERDO,
+    CUMEEIRA,
+    BEIRAL_DIREITO,
+    TOPO_PAREDE_ESQUERDA,
+    PE_PAREDE_ESQUERDA,
+    TOPO_PAREDE_DIREITA,
+    PE_PAREDE_DIREITA,
+    NUMERO_CANTOS
+};
+
+// Before the turn, in the order of IndiceCanto, which is the order they are turned in.
+// The wall tops lie on the roof's base, which closes the body; the wall feet lie on
+// row 256, one past the last row.
+inline constexpr Canto CANTOS[NUMERO_CANTOS] = {
+    {128, 64},   // left end of the roof's base
+    {64, 128},   // ridge, the top of the roof
+    {128, 192},  // right end of the roof's base
+    {128, 84},   // top of the left wall
+    {256, 84},   // foot of the left wall
+    {128, 172},  // top of the right wall
+    {256, 172},  // foot of the right wall
+};
+
+struct Aresta {
+    IndiceCanto de;
+    IndiceCanto ate;
+};
+
+// In the order they are drawn.
+inline constexpr Aresta ARESTAS[] = {
+    {BEIRAL_ESQUERDO, CUMEEIRA},                 // roof, left side
+    {CUMEEIRA, BEIRAL_DIREITO},                  // roof, right side
+    {BEIRAL_ESQUERDO, BEIRAL_DIREITO},           // roof's base
+    {TOPO_PAREDE_ESQUERDA, PE_PAREDE_ESQUERDA},  // left wall
+    {TOPO_PAREDE_DIREITA, PE_PAREDE_DIREITA},    // right wall
+    {PE_PAREDE_ESQUERDA, PE_PAREDE_DIREITA},     // floor
+};
+
+inline constexpr float ANGULO = 180.0F;
+inline constexpr std::int32_t PIVO_COLUNA = 256;
+inline constexpr std::int32_t PIVO_LINHA = 128;
+inline constexpr std::uint8_t VERMELHO = 200;
+inline constexpr std::uint8_t VERDE = 200;
+inline constexpr std::uint8_t AZUL = 0;
+
+// The corner turned by ANGULO about the pivot, in single precision, as geometria gives it.
+Ponto girar(Canto canto);
+
+// The pixel a turned point falls on: each coordinate truncated toward zero.
+Canto truncar(Ponto ponto);
+
+// Draws the six edges between the turned corners into the picture, over what is there;
+// prints nothing.
+void pintarcasa();
 
 // Writes the PPM header, draws the house's six edges and writes every pixel, all to
 // standard output; what became of the writing is for concluirsaida to tell.
