@@ -2,7 +2,8 @@
 # the page's three modules in one script, the page itself first (one file loads sooner
 # than three, and a page opened from a file may not fetch the program); estilo.css and
 # icone.svg.
-# In: FONTE (web/), WASM (casa.wasm), PASTA.
+# and docs/figura.svg, the figure of why the house is upside down.
+# In: FONTE (web/), WASM (casa.wasm), FIGURA (docs/figura.svg), PASTA.
 execute_process(COMMAND base64 -w 0 "${WASM}" OUTPUT_VARIABLE programa COMMAND_ERROR_IS_FATAL ANY)
 file(READ "${FONTE}/index.html" html)
 string(REPLACE "@PROGRAMA@" "${programa}" html "${html}")
@@ -12,6 +13,7 @@ foreach(modulo casa.js wasi.js ppm.js)
   file(READ "${FONTE}/${modulo}" texto)
   file(APPEND "${PASTA}/casa.js" "${texto}")
 endforeach()
-foreach(arquivo estilo.css icone.svg)
-  configure_file("${FONTE}/${arquivo}" "${PASTA}/${arquivo}" COPYONLY)
+foreach(arquivo "${FONTE}/estilo.css" "${FONTE}/icone.svg" "${FIGURA}")
+  get_filename_component(nome "${arquivo}" NAME)
+  configure_file("${arquivo}" "${PASTA}/${nome}" COPYONLY)
 endforeach()

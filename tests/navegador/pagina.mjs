@@ -49,8 +49,12 @@ const TELAS = [
   { largura: 412, altura: 915, razao: 2.625 },
   { largura: 1280, altura: 900, razao: 1.25 },
   { largura: 320, altura: 640, razao: 2 },
+  { largura: 480, altura: 800, razao: 1 },
+  { largura: 360, altura: 800, razao: 1 },
   { largura: 320, altura: 640, razao: 1 },
 ];
+// The figure of why the house is upside down: none of its text may be shown smaller.
+const LETRA_MINIMA = 12;
 // From the page's first script to the picture on the canvas, against the program's run
 // as the page shows it, the median of CARGAS loads: at most this many times the run. The
 // aim is twice the run, which no engine reaches: compiling the program alone takes
@@ -161,7 +165,10 @@ async function guardartela(aba, nome) {
 // block of screen pixels of its colour, k whole and the largest that fits the column,
 // and the canvas starts on a screen pixel. Returns k.
 async function conferirquadrados(aba, rotulo) {
-  await aba.avaliar(() => new Promise((pronto) => requestAnimationFrame(() => requestAnimationFrame(pronto))));
+  await aba.avaliar(() => {
+    window.scrollTo(0, 0);
+    return new Promise((pronto) => requestAnimationFrame(() => requestAnimationFrame(pronto)));
+  });
   const q = await aba.avaliar(() => {
     const caixa = document.getElementById('quadro').getBoundingClientRect();
     return { razao: devicePixelRatio, x: caixa.left, y: caixa.top, lado: caixa.width,
@@ -205,6 +212,35 @@ async function conferirquadrados(aba, rotulo) {
   return k;
 }
 
+// The figure below the picture, from the page's folder: shown whole, within the column,
+// none of its text under LETRA_MINIMA CSS pixels; a screenshot of it is kept as `nome`.
+// The size of its text is read from the file itself: the smallest font-size in it, in
+// the units of its viewBox.
+const figura = readFileSync(path.join(pastaPagina, 'figura.svg'), 'utf8');
+const larguraFigura = Number(/viewBox="0 0 ([\d.]+) /.exec(figura)[1]);
+const letraFigura = Math.min(...[...figura.matchAll(/font-size="([\d.]+)"/g)].map((m) => Number(m[1])));
+async function conferirfigura(aba, rotulo, nome) {
+  const f = await aba.avaliar(() => {
+    const img = document.querySelector('#porque img');
+    img.scrollIntoView();
+    const caixa = img.getBoundingClientRect();
+    return { carregada: img.complete && img.naturalWidth > 0, largura: caixa.width, altura: caixa.height,
+             natural: [img.naturalWidth, img.naturalHeight], coluna: document.getElementById('porque').clientWidth,
+             texto: img.alt };
+  });
+  const letra = (f.largura / larguraFigura) * letraFigura;
+  if (verificar(f.carregada, `${rotulo}: the figure did not load`)) {
+    verificar(f.largura <= f.coluna + 0.5 && Math.abs(f.largura - Math.min(f.natural[0], f.coluna)) < 1 &&
+              Math.abs(f.altura / f.largura - f.natural[1] / f.natural[0]) < 0.01,
+              `${rotulo}: the figure is shown ${f.largura} × ${f.altura} px in a column of ${f.coluna} px`);
+    verificar(letra >= LETRA_MINIMA, `${rotulo}: the figure's smallest text is ${letra.toFixed(1)} CSS px`);
+  }
+  verificar(/upside down/.test(f.texto), `${rotulo}: the figure says "${f.texto}"`);
+  await aba.avaliar(() => new Promise((pronto) => requestAnimationFrame(() => requestAnimationFrame(pronto))));
+  await guardartela(aba, nome);
+  return letra;
+}
+
 // The page from `base`, in full.
 async function conferir(motor, nomeEndereco) {
   const base = ENDERECOS[nomeEndereco];
@@ -243,6 +279,8 @@ async function conferir(motor, nomeEndereco) {
             `${rotulo}: the canvas says "${quadro.nome}" (role ${quadro.papel})`);
   const k = await conferirquadrados(aba, rotulo);
   verificar(k >= 2, `${rotulo}: at ${TELAS[0].largura} px the picture is shown at ${k} × its size`);
+  const letra = await conferirfigura(aba, rotulo, `${motor.nome}-${nomeEndereco}-figura`);
+  await aba.avaliar(() => window.scrollTo(0, 0));
 
   const soma = await texto('soma');
   verificar(soma === somaNativa, `${rotulo}: the page shows SHA-256 ${soma}`);
@@ -279,7 +317,7 @@ async function conferir(motor, nomeEndereco) {
   }
   console.log(`${rotulo}: ${erradas === 0 ? 'every' : 'NOT every'} pixel of the canvas is the native picture's, ` +
               `each a ${k} × ${k} square on the screen; SHA-256 ${soma.slice(0, 12)}…; ${tamanho}; run ${tempo}; ` +
-              `download casa.ppm, the same bytes; ${acessivel}`);
+              `download casa.ppm, the same bytes; the figure's text ${letra.toFixed(1)} px and more; ${acessivel}`);
 }
 
 // Accessibility, by axe, put into the page by the driver: every violation it finds is a
@@ -314,21 +352,30 @@ async function conferirerro(motor, variante) {
   console.log(`${rotulo}: the page says "${estado.texto}"`);
 }
 
-// Every size of TELAS, each set on the page opened at the first, as resizing the window
-// or zooming does.
+// Every size of TELAS whose ratio the driver can set, each set on the page opened at the
+// first, as resizing the window or zooming does: the squares, and the figure.
 async function conferirtelas(motor) {
   const aba = await abrir(motor, `${motor.nome}, screens`, ENDERECOS.http, ENDERECOS.http + 'index.html');
   const vistos = [];
-  for (const tela of TELAS) {
+  for (const tela of TELAS.filter((t) => motor.pode.razao || t.razao === 1)) {
     const nome = `${tela.largura}x${tela.razao}`;
+    const rotulo = `${motor.nome}, ${tela.largura} px at ratio ${tela.razao}`;
     await aba.janela(tela);
-    const k = await conferirquadrados(aba, `${motor.nome}, ${tela.largura} px at ratio ${tela.razao}`);
+    // A window may not be made as narrow as a phone (MiniBrowser's, 447 CSS px at least).
+    const largura = await aba.avaliar(() => window.innerWidth);
+    if (largura !== tela.largura) {
+      vistos.push(`${nome}: not set, the window stays ${largura} px wide`);
+      continue;
+    }
+    const k = await conferirquadrados(aba, rotulo);
     await guardartela(aba, `${motor.nome}-tela-${nome}`);
-    vistos.push(`${nome}: ${k}`);
+    const letra = await conferirfigura(aba, rotulo, `${motor.nome}-tela-${nome}-figura`);
+    vistos.push(`${nome}: ${k}, ${letra.toFixed(1)} px`);
   }
   await aba.conferirpedidos();
   await aba.fechar();
-  console.log(`${motor.nome}: whole squares at each screen (CSS px x ratio: screen px a picture pixel): ${vistos.join(', ')}`);
+  console.log(`${motor.nome}: whole squares, and the figure whole, at each screen (CSS px x ratio: screen px ` +
+              `a picture pixel, the figure's smallest text): ${vistos.join('; ')}`);
 }
 
 // The time from the page's first script to the picture on the canvas, against the run
@@ -368,7 +415,7 @@ try {
     try {
       for (const endereco of Object.keys(ENDERECOS)) await conferir(motor, endereco);
       for (const variante of Object.keys(FALHAS)) await conferirerro(motor, variante);
-      if (motor.pode.razao && !liberacao) await conferirtelas(motor);
+      if (!liberacao) await conferirtelas(motor);
       if (!liberacao) await conferirtempo(motor);
       // The engine's console, where its driver does not watch it.
       if (motor.console) {

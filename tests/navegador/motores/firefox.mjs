@@ -29,6 +29,9 @@ export async function iniciar({ proxy }) {
       'network.proxy.ssl_port': Number(porta),
       'network.proxy.no_proxies_on': '',
       'network.proxy.allow_hijacking_localhost': true,
+      // Scrollbars over the page, as on phones, not beside it, which would narrow the
+      // page at the screens of phones the checks set.
+      'ui.useOverlayScrollbars': 1,
     },
   });
 
