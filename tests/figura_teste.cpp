@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "casa.hpp"
 #include "geometria.hpp"
@@ -22,6 +22,15 @@ namespace {
 std::string figura() {
     std::ifstream arquivo(FIGURA_SVG, std::ios::binary);
     return {std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>()};
+}
+
+// What follows each `marca` in `texto`, to the end of the text.
+std::vector<const char*> depoisde(const std::string& texto, const std::string& marca) {
+    std::vector<const char*> lugares;
+    for (auto onde = texto.find(marca); onde != std::string::npos; onde = texto.find(marca, onde + 1)) {
+        lugares.push_back(texto.c_str() + onde + marca.size());
+    }
+    return lugares;
 }
 
 // The corner turned as the program turns it, straight from geometria, and the pixel
@@ -40,56 +49,59 @@ Girado girado(int i) {
 TEST(Figura, MarksEachTurnedCornerOnThePixelTheProgramDrawsItOn) {
     const std::string texto = figura();
     ASSERT_FALSE(texto.empty()) << FIGURA_SVG;
-    const std::regex marca(R"re(<circle class="girado" data-canto="(\d+)" data-linha="(-?\d+)" data-coluna="(-?\d+)")re");
-    int vistas = 0;
-    for (auto m = std::sregex_iterator(texto.begin(), texto.end(), marca); m != std::sregex_iterator(); ++m) {
-        const int canto = std::stoi((*m)[1]);
+    const auto marcas = depoisde(texto, R"(<circle class="girado" data-canto=")");
+    EXPECT_EQ(marcas.size(), static_cast<std::size_t>(NUMERO_CANTOS));
+    for (const char* marca : marcas) {
+        int canto = 0, linha = 0, coluna = 0;
+        ASSERT_EQ(std::sscanf(marca, R"(%d" data-linha="%d" data-coluna="%d")", &canto, &linha, &coluna), 3)
+            << std::string(marca, 60);
         ASSERT_TRUE(canto >= 1 && canto <= NUMERO_CANTOS) << canto;
         const Girado g = girado(canto - 1);
-        EXPECT_EQ(std::stoi((*m)[2]), g.linha) << "corner " << canto;
-        EXPECT_EQ(std::stoi((*m)[3]), g.coluna) << "corner " << canto;
-        ++vistas;
+        EXPECT_EQ(linha, g.linha) << "corner " << canto;
+        EXPECT_EQ(coluna, g.coluna) << "corner " << canto;
     }
-    EXPECT_EQ(vistas, NUMERO_CANTOS);
 }
 
 TEST(Figura, TabulatesEachTurnedCornerAsComputedAndAsTruncated) {
-    const std::string texto = figura();
-    // "N: (y, x) → (row, column)", the turned point in single precision to five places.
-    const std::regex linha(R"re(class="girado">(\d+): \((-?[\d.]+), ?(-?[\d.]+)\) \xE2\x86\x92 \((-?\d+), ?(-?\d+)\)<)re");
-    int vistas = 0;
-    for (auto m = std::sregex_iterator(texto.begin(), texto.end(), linha); m != std::sregex_iterator(); ++m) {
-        const int canto = std::stoi((*m)[1]);
+    // "N: (y,x) → (row,column)", the turned point in single precision to five places.
+    const auto linhas = depoisde(figura(), R"(class="girado">)");
+    EXPECT_EQ(linhas.size(), static_cast<std::size_t>(NUMERO_CANTOS));
+    for (const char* linha : linhas) {
+        int canto = 0, truncada = 0, coluna = 0;
+        double y = 0, x = 0;
+        char fim = 0;
+        ASSERT_EQ(std::sscanf(linha, "%d: (%lf,%lf) \xE2\x86\x92 (%d,%d)%c", &canto, &y, &x, &truncada, &coluna, &fim), 6)
+            << std::string(linha, 60);
+        EXPECT_EQ(fim, '<') << std::string(linha, 60);
         ASSERT_TRUE(canto >= 1 && canto <= NUMERO_CANTOS) << canto;
         const Girado g = girado(canto - 1);
-        EXPECT_NEAR(std::stod((*m)[2]), g.y, 5e-6) << "corner " << canto;
-        EXPECT_NEAR(std::stod((*m)[3]), g.x, 5e-6) << "corner " << canto;
-        EXPECT_EQ(std::stoi((*m)[4]), g.linha) << "corner " << canto;
-        EXPECT_EQ(std::stoi((*m)[5]), g.coluna) << "corner " << canto;
-        ++vistas;
+        EXPECT_NEAR(y, g.y, 5e-6) << "corner " << canto;
+        EXPECT_NEAR(x, g.x, 5e-6) << "corner " << canto;
+        EXPECT_EQ(truncada, g.linha) << "corner " << canto;
+        EXPECT_EQ(coluna, g.coluna) << "corner " << canto;
     }
-    EXPECT_EQ(vistas, NUMERO_CANTOS);
 }
 
 TEST(Figura, ShowsExactlyThePicturesColouredPixels) {
     const std::string texto = figura();
-    std::smatch caminho;
-    ASSERT_TRUE(std::regex_search(texto, caminho, std::regex(R"re(<path id="pixels"[^>]* d="([^"]*)")re")));
-    // Each run of a row: "Mcolumn rowhNv1h-Nz".
+    const auto caminhos = depoisde(texto, R"(<path id="pixels")");
+    ASSERT_EQ(caminhos.size(), 1U);
+    const std::string resto = caminhos[0];
+    const auto d = resto.find(R"( d=")");
+    ASSERT_NE(d, std::string::npos);
+    // Each run of a row: "Mcolumn rowhNv1h-Nz", to the path's closing quote.
     std::set<std::pair<int, int>> mostrados;
-    const std::string d = caminho[1];
-    const std::regex corrida(R"re(M(\d+) (\d+)h(\d+)v1h-(\d+)z)re");
-    std::size_t lidos = 0;
-    for (auto m = std::sregex_iterator(d.begin(), d.end(), corrida); m != std::sregex_iterator(); ++m) {
-        const int coluna = std::stoi((*m)[1]);
-        const int linha = std::stoi((*m)[2]);
-        ASSERT_EQ((*m)[3], (*m)[4]) << "a run that does not close on itself at " << linha << ", " << coluna;
-        for (int n = 0; n < std::stoi((*m)[3]); ++n) {
-            EXPECT_TRUE(mostrados.insert({linha, coluna + n}).second) << "twice: " << linha << ", " << coluna + n;
+    const char* p = resto.c_str() + d + 4;
+    while (*p != '"') {
+        int coluna = 0, linha = 0, n = 0, volta = 0, lidos = 0;
+        ASSERT_EQ(std::sscanf(p, "M%d %dh%dv1h-%dz%n", &coluna, &linha, &n, &volta, &lidos), 4)
+            << "not a run of pixels: " << std::string(p, 20);
+        ASSERT_EQ(n, volta) << "a run that does not close on itself at " << linha << ", " << coluna;
+        for (int i = 0; i < n; ++i) {
+            EXPECT_TRUE(mostrados.insert({linha, coluna + i}).second) << "twice: " << linha << ", " << coluna + i;
         }
-        lidos += static_cast<std::size_t>(m->length());
+        p += lidos;
     }
-    EXPECT_EQ(lidos, d.size()) << "the path holds more than runs of pixels";
 
     limparimg();
     pintarcasa();
