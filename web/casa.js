@@ -58,13 +58,11 @@ performance.mark('casa:inicio');
     const vezes = Math.max(1, Math.floor(($('figura').clientWidth * razao) / LADO));
     const caixa = moldura.getBoundingClientRect();
     const desvio = (x) => (Math.ceil(x * razao - 0.01) - x * razao) / razao;
-    const estilo = {
-      transform: `translate(${desvio(caixa.left + window.scrollX)}px, ${desvio(caixa.top + window.scrollY)}px) ` +
-                 `scale(${vezes / razao})`,
-    };
+    const transformacao = `translate(${desvio(caixa.left + window.scrollX)}px, ` +
+                          `${desvio(caixa.top + window.scrollY)}px) scale(${vezes / razao})`;
     const lado = `${Math.ceil((vezes * LADO) / razao) + 1}px`;
     // Only a change is written, or each layout would ask for another.
-    if (quadro.style.transform !== estilo.transform) quadro.style.transform = estilo.transform;
+    if (quadro.style.transform !== transformacao) quadro.style.transform = transformacao;
     if (moldura.style.width !== lado) {
       moldura.style.width = lado;
       moldura.style.height = lado;

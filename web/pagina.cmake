@@ -1,8 +1,7 @@
 # Lays out the page in PASTA: index.html with casa.wasm's bytes in it, as base64; casa.js,
 # the page's three modules in one script, the page itself first (one file loads sooner
-# than three, and a page opened from a file may not fetch the program); estilo.css and
-# icone.svg.
-# and docs/figura.svg, the figure of why the house is upside down.
+# than three, and a page opened from a file may not fetch the program); estilo.css,
+# icone.svg, and docs/figura.svg, the figure of why the house is upside down.
 # In: FONTE (web/), WASM (casa.wasm), FIGURA (docs/figura.svg), PASTA.
 execute_process(COMMAND base64 -w 0 "${WASM}" OUTPUT_VARIABLE programa COMMAND_ERROR_IS_FATAL ANY)
 file(READ "${FONTE}/index.html" html)

@@ -65,7 +65,9 @@ function lerppm(bytes) {
   const opaco = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1 ? 0xff000000 : 0x000000ff;
   new Uint32Array(rgba.buffer).fill(opaco);
   // For a maximum other than 255, each value is scaled to 0..255, rounded.
-  const escala = maximo === 255 ? null : Uint8ClampedArray.from({ length: maximo + 1 }, (_, v) => Math.round((v * 255) / maximo));
+  const escala = maximo === 255
+    ? null
+    : Uint8ClampedArray.from({ length: maximo + 1 }, (_, v) => Math.round((v * 255) / maximo));
 
   for (let p = 0; p < pixels; p++) {
     // The commonest pixel by far, black on a line of its own ("\n0\t0\t0"), in one test.

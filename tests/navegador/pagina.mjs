@@ -14,9 +14,9 @@
 // size, SHA-256 and run time shown; the download's name and bytes; no request outside
 // the page's folder, no console error, no uncaught exception; axe finds no accessibility
 // violation. Then: without WebAssembly, with a damaged program and with one that fails,
-// the page must say so in words and show no picture; where the driver can set the
-// device pixel ratio, the squares are checked at the sizes and ratios of common screens,
-// each set on the open page as a zoom or a new screen would; and the time from the
+// the page must say so in words and show no picture; the squares, and the figure below
+// them, are checked at the sizes of common screens and at the ratios the driver can
+// set, each set on the open page as a zoom or a new screen would; and the time from the
 // page's first script to the picture on the canvas, against the run's, is printed and
 // held to a limit. Where a driver cannot watch something, motores/ says how else it is
 // checked. Screenshots go into OUTPUT_FOLDER.
@@ -61,7 +61,7 @@ const LETRA_MINIMA = 12;
 // longer than running it in Firefox (4 to 7 ms against 2 to 3), and about as long in
 // the others. Each limit is what its engine reaches, about 3 × in Chromium and WebKit
 // and 7 × in Firefox, with room for a busy machine; the page's former reader of the
-// text, a string for each value, took 10 × in Chromium, 12 × in WebKit and 22 × in
+// text, a string for each value, took 12 × in Chromium, 11 × in WebKit and 20 × in
 // Firefox.
 const LIMITES_TEMPO = { chromium: 6, firefox: 14, webkit: 8 };
 const CARGAS = 5;
@@ -250,6 +250,7 @@ async function conferir(motor, nomeEndereco) {
   if (!verificar(await aba.avaliar(() => document.getElementById('estado').dataset.estado) === 'pronto',
                  `${rotulo}: the page says "${await texto('estado')}"`)) {
     await guardartela(aba, `${motor.nome}-${nomeEndereco}`);
+    await aba.conferirpedidos();
     await aba.fechar();
     return;
   }
@@ -402,7 +403,6 @@ async function conferirtempo(motor) {
   const limite = LIMITES_TEMPO[motor.nome];
   verificar(razao <= limite, `${motor.nome}: the picture is on the canvas ${razao.toFixed(2)} × the run after the ` +
                              `page's first script starts, above ${limite} ×`);
-  return razao;
 }
 
 const provados = [];

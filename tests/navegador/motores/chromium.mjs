@@ -46,7 +46,7 @@ export async function iniciar({ proxy }) {
     nome: 'chromium',
     versao: `Chromium ${navegador.version()}`,
     // What this driver can do, which the checks ask before they rely on it.
-    pode: { razao: true, pedidos: true, console: true, axe: true },
+    pode: { razao: true, pedidos: true, axe: true },
     abrir,
     encerrar: () => navegador.close(),
   };

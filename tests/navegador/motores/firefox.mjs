@@ -65,7 +65,7 @@ export async function iniciar({ proxy }) {
   return {
     nome: 'firefox',
     versao: `Firefox ${(await navegador.version()).replace(/^firefox\//, '')}`,
-    pode: { razao: true, pedidos: 'http', console: true, axe: true },
+    pode: { razao: true, pedidos: 'http', axe: true },
     abrir,
     async encerrar() {
       await navegador.close();

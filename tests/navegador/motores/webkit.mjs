@@ -6,7 +6,7 @@
 // out (in the driver's mode it writes nothing). The device pixel
 // ratio is the display's, 1.
 import { spawn, execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -102,12 +102,13 @@ export async function iniciar({ proxy }) {
         rmSync(destino, { force: true });
         const elemento = await comando('POST', `${id}/element`, { using: 'css selector', value: seletor });
         await comando('POST', `${id}/element/${Object.values(elemento)[0]}/click`, {});
-        // MiniBrowser names the file after the link's download attribute, in its home folder.
+        // MiniBrowser names the file after the link's download attribute, in its home
+        // folder; it is whole when its size has stayed the same for a moment.
+        let antes = -1;
         for (let vez = 0; vez < 100; vez++) {
-          if (existsSync(destino) && readFileSync(destino).length > 0) {
-            await espera(200);
-            return { nome: path.basename(destino), bytes: readFileSync(destino) };
-          }
+          const tamanho = existsSync(destino) ? statSync(destino).size : 0;
+          if (tamanho > 0 && tamanho === antes) return { nome: path.basename(destino), bytes: readFileSync(destino) };
+          antes = tamanho;
           await espera(100);
         }
         return { nome: null, bytes: Buffer.alloc(0) };
@@ -137,7 +138,7 @@ export async function iniciar({ proxy }) {
   return {
     nome: 'webkit',
     versao: `WebKitGTK ${sessao.capabilities.browserVersion} (MiniBrowser)`,
-    pode: { razao: false, pedidos: false, console: false, axe: false },
+    pode: { razao: false, pedidos: false, axe: false },
     abrir,
     console,
     async encerrar() {
