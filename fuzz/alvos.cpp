@@ -1,7 +1,7 @@
 // libFuzzer target for the raster and geometry operations: arbitrary coordinates and
 // colours for alterarpixel and casaConstrutor, arbitrary points and angles for
 // rotacionarPonto; and the fast drawing and printing against the plain model of
-// tests/referencia, on arbitrary segments and pictures. Built with AddressSanitizer and
+// modelo/, on arbitrary segments and pictures. Built with AddressSanitizer and
 // UndefinedBehaviorSanitizer, so a write outside the picture or any undefined behaviour stops the
 // run; the checks below add what the sanitizers cannot see, writes inside the picture that land
 // wrong.
@@ -19,7 +19,7 @@
 
 #include "geometria.hpp"
 #include "imagem.hpp"
-#include "referencia.hpp"
+#include "modelo.hpp"
 #include "saida.hpp"
 #include "segmento.hpp"
 
@@ -182,13 +182,14 @@ void segmentocomoomodelo(Leitor& entrada) {
     const auto colunaFim = entrada.ler<std::int32_t>();
     const std::uint8_t cor[CANAIS] = {entrada.ler<std::uint8_t>(), entrada.ler<std::uint8_t>(),
                                       entrada.ler<std::uint8_t>()};
-    static std::uint8_t esperada[sizeof img];
-    referencia::casaConstrutor(linhaInicio, colunaInicio, linhaFim, colunaFim, cor[0], cor[1],
-                               cor[2]);
-    std::memcpy(esperada, bytesimg(), sizeof img);
+    // Black, as img is when an operation starts.
+    static modelo::Quadro esperada;
+    std::memset(esperada.bytes, 0, sizeof esperada.bytes);
+    modelo::casaConstrutor(esperada, linhaInicio, colunaInicio, linhaFim, colunaFim, cor[0], cor[1],
+                           cor[2]);
     limparimg();
     casaConstrutor(linhaInicio, colunaInicio, linhaFim, colunaFim, cor[0], cor[1], cor[2]);
-    verificar(mesmaimagem(esperada, bytesimg()));
+    verificar(mesmaimagem(&esperada.bytes[0][0][0], bytesimg()));
 }
 
 // Standard output is a file in memory for the whole run (Linux's memfd): the fast
@@ -222,7 +223,7 @@ SO_VERIFICACAO bool comoomodelo() {
     for (std::size_t i = 0; i < sizeof img; i += CANAIS) {
         const std::uint8_t* const pixel = bytes + i;
         if (anterior == nullptr || !iguais(pixel, anterior, CANAIS)) {
-            const std::string modelo = referencia::linhapixel(pixel[0], pixel[1], pixel[2]);
+            const std::string modelo = modelo::linhapixel(pixel[0], pixel[1], pixel[2]);
             if (modelo.size() >= sizeof linha) return false;
             comprimento = modelo.copy(linha, modelo.size());
         }

@@ -1,5 +1,5 @@
-// The fast drawing and printing against the plain model of tests/referencia: the same
-// picture for every segment, the same text for every picture.
+// The fast drawing and printing against the plain model (modelo/) at the program's
+// choices: the same picture for every segment, the same text for every picture.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "imagem.hpp"
+#include "modelo.hpp"
 #include "referencia.hpp"
 #include "segmento.hpp"
 
@@ -21,6 +22,14 @@ constexpr std::int32_t MAXIMO = std::numeric_limits<std::int32_t>::max();
 std::vector<std::uint8_t> copiarimg() {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(&img);
     return {bytes, bytes + sizeof img};
+}
+
+// The model's picture, static: it is as large as img.
+modelo::Quadro quadro;
+
+std::vector<std::uint8_t> copiarquadro() {
+    const std::uint8_t* bytes = &quadro.bytes[0][0][0];
+    return {bytes, bytes + sizeof quadro.bytes};
 }
 
 struct Reta {
@@ -41,8 +50,10 @@ testing::AssertionResult desenhaigual(const Reta& r) {
     };
     limparimg();
     fundo();
-    referencia::casaConstrutor(r.linhaInicio, r.colunaInicio, r.linhaFim, r.colunaFim, 200, 100, 1);
-    const std::vector<std::uint8_t> esperada = copiarimg();
+    std::memcpy(quadro.bytes, img, sizeof img);
+    modelo::casaConstrutor(quadro, r.linhaInicio, r.colunaInicio, r.linhaFim, r.colunaFim, 200, 100,
+                           1);
+    const std::vector<std::uint8_t> esperada = copiarquadro();
     limparimg();
     fundo();
     casaConstrutor(r.linhaInicio, r.colunaInicio, r.linhaFim, r.colunaFim, 200, 100, 1);
@@ -141,7 +152,8 @@ TEST_P(ImpressaoComoOModelo, WritesTheSameText) {
 
     std::FILE* const arquivo = referencia::arquivotemporario();
     ASSERT_NE(arquivo, nullptr);
-    referencia::imprimirimg(arquivo);
+    std::memcpy(quadro.bytes, img, sizeof img);
+    modelo::imprimir(quadro, arquivo, false);
     std::string esperado(static_cast<std::size_t>(std::ftell(arquivo)), '\0');
     std::rewind(arquivo);
     ASSERT_EQ(std::fread(esperado.data(), 1, esperado.size(), arquivo), esperado.size());
@@ -165,12 +177,13 @@ TEST(LinhaPixel, IsTheLineTheModelPrintsForThePixel) {
         alterarpixel(0, 0, cor[0], cor[1], cor[2]);
         std::FILE* const arquivo = referencia::arquivotemporario();
         ASSERT_NE(arquivo, nullptr);
-        referencia::imprimirimg(arquivo);
+        std::memcpy(quadro.bytes, img, sizeof img);
+        modelo::imprimir(quadro, arquivo, false);
         std::rewind(arquivo);
         char primeira[32] = {};
         ASSERT_NE(std::fgets(primeira, sizeof primeira, arquivo), nullptr);
         std::fclose(arquivo);
-        EXPECT_EQ(referencia::linhapixel(cor[0], cor[1], cor[2]), primeira)
+        EXPECT_EQ(modelo::linhapixel(cor[0], cor[1], cor[2]), primeira)
             << int{cor[0]} << " " << int{cor[1]} << " " << int{cor[2]};
     }
 }

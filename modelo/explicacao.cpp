@@ -1,0 +1,255 @@
+#include "explicacao.hpp"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+namespace modelo {
+
+bool trocada(Escolha escolha, const Escolhas& escolhas) {
+    return !(sozinha(escolha, escolhas) == PROGRAMA);
+}
+
+Escolhas sozinha(Escolha escolha, const Escolhas& escolhas) {
+    Escolhas uma = PROGRAMA;
+    switch (escolha) {
+        case Escolha::PI:
+            uma.pi = escolhas.pi;
+            break;
+        case Escolha::ARREDONDAMENTO:
+            uma.arredondamento = escolhas.arredondamento;
+            break;
+        case Escolha::PARAMETRO:
+            uma.parametro = escolhas.parametro;
+            break;
+        case Escolha::ENDERECAMENTO:
+            uma.enderecamento = escolhas.enderecamento;
+            break;
+        case Escolha::ANGULO:
+            uma.angulo = escolhas.angulo;
+            break;
+    }
+    return uma;
+}
+
+namespace {
+
+// The edges as the sentences name them, in the order of ARESTAS.
+constexpr const char* NOMES_ARESTAS[] = {"the roof's left side", "the roof's right side",
+                                         "the roof's base",      "the left wall",
+                                         "the right wall",       "the floor"};
+static_assert(std::size(NOMES_ARESTAS) == std::size(ARESTAS));
+
+// The program's house, drawn once, and the house with one choice switched.
+Casa programa;
+Casa variante;
+bool programaPronto = false;
+
+// A sentence, written piece by piece and cut where it no longer fits.
+class Frase {
+public:
+    Frase(char* texto, std::size_t tamanho) : texto_(texto), tamanho_(tamanho) {
+        if (tamanho_ > 0) texto_[0] = '\0';
+    }
+
+    __attribute__((format(printf, 2, 3))) void escrever(const char* formato, ...) {
+        if (usados_ + 1 >= tamanho_) return;
+        va_list argumentos;
+        va_start(argumentos, formato);
+        const int n = std::vsnprintf(texto_ + usados_, tamanho_ - usados_, formato, argumentos);
+        va_end(argumentos);
+        if (n > 0) usados_ = std::min(usados_ + static_cast<std::size_t>(n), tamanho_ - 1);
+    }
+
+    std::size_t usados() const { return usados_; }
+
+private:
+    char* texto_;
+    std::size_t tamanho_;
+    std::size_t usados_ = 0;
+};
+
+// "722 pixels", "1 pixel".
+void pixels(Frase& frase, std::int32_t n) {
+    if (n == 1) {
+        frase.escrever("1 pixel");
+    } else {
+        frase.escrever("%d pixels", n);
+    }
+}
+
+// ": 599 pixels instead of 722", or ": the same 722 pixels" where not one changed.
+void resultado(Frase& frase) {
+    const std::int32_t mudaram = diferentes(variante.quadro, programa.quadro);
+    frase.escrever(": ");
+    if (variante.coloridos == 0) {
+        frase.escrever("not one pixel is left of the program's %d", programa.coloridos);
+        return;
+    }
+    if (mudaram == 0) {
+        frase.escrever("the same %d pixels", programa.coloridos);
+        return;
+    }
+    pixels(frase, variante.coloridos);
+    frase.escrever(" instead of %d", programa.coloridos);
+    // Where the count alone hides it: as many pixels, elsewhere.
+    if (variante.coloridos == programa.coloridos) frase.escrever(", %d of them elsewhere", mudaram);
+}
+
+bool mesmocanto(const Canto& a, const Canto& b) {
+    return a.linha == b.linha && a.coluna == b.coluna;
+}
+
+// Which of the turned corners land on another pixel than the program's, and how.
+void cantosmovidos(Frase& frase) {
+    int movidos = 0;
+    int primeiro = -1;
+    std::int32_t distancia = 0;
+    bool mesmaLinhaNova = true;
+    bool colunaFica = true;
+    for (int i = 0; i < NUMERO_CANTOS; ++i) {
+        const Canto& a = programa.cantos[i];
+        const Canto& b = variante.cantos[i];
+        if (mesmocanto(a, b)) continue;
+        if (primeiro < 0) primeiro = i;
+        ++movidos;
+        distancia =
+            std::max({distancia, std::abs(a.linha - b.linha), std::abs(a.coluna - b.coluna)});
+        mesmaLinhaNova = mesmaLinhaNova && b.linha == variante.cantos[primeiro].linha;
+        colunaFica = colunaFica && a.coluna == b.coluna;
+    }
+    if (movidos == 0) {
+        frase.escrever(" no corner lands on another pixel");
+        return;
+    }
+    if (movidos == NUMERO_CANTOS) {
+        frase.escrever(" every corner moves by %s",
+                       distancia == 1 ? "a pixel" : "more than a pixel");
+    } else {
+        frase.escrever(" corner");
+        if (movidos > 1) frase.escrever("s");
+        int escritos = 0;
+        for (int i = 0; i < NUMERO_CANTOS; ++i) {
+            if (mesmocanto(programa.cantos[i], variante.cantos[i])) continue;
+            frase.escrever("%s%d", escritos == 0 ? " " : (escritos == movidos - 1 ? " and " : ", "),
+                           i + 1);
+            ++escritos;
+        }
+        if (mesmaLinhaNova && colunaFica) {
+            frase.escrever(" %s to row %d", movidos > 1 ? "go" : "goes",
+                           variante.cantos[primeiro].linha);
+            return;
+        }
+        frase.escrever(" %s", movidos > 1 ? "move" : "moves");
+    }
+    const Canto& a = programa.cantos[primeiro];
+    const Canto& b = variante.cantos[primeiro];
+    frase.escrever(", corner %d from (%d, %d) to (%d, %d)", primeiro + 1, a.linha, a.coluna,
+                   b.linha, b.coluna);
+}
+
+std::int64_t somar(const Casa& casa, std::int64_t Tracado::*campo) {
+    std::int64_t soma = 0;
+    for (const Tracado& t : casa.arestas) soma += t.*campo;
+    return soma;
+}
+
+// The edges of which not one sample landed in the picture, and the writes dropped besides.
+void foradoquadro(Frase& frase) {
+    int inteiras = 0;
+    std::int64_t outras = 0;
+    for (std::size_t a = 0; a < std::size(ARESTAS); ++a) {
+        const Tracado& t = variante.arestas[a];
+        if (t.descartadas == t.amostras) {
+            frase.escrever("%s%s", inteiras++ == 0 ? "; " : " and ", NOMES_ARESTAS[a]);
+        } else {
+            outras += t.descartadas;
+        }
+    }
+    if (inteiras > 0)
+        frase.escrever(" %s wholly outside the picture", inteiras > 1 ? "fall" : "falls");
+    if (outras > 0) {
+        frase.escrever("%s%lld %swrites fall outside and are dropped",
+                       inteiras > 0 ? ", and " : "; ", static_cast<long long>(outras),
+                       inteiras > 0 ? "other " : "");
+    }
+}
+
+}  // namespace
+
+std::size_t explicar(Escolha escolha, const Escolhas& escolhas, char* texto, std::size_t tamanho) {
+    Frase frase(texto, tamanho);
+    if (!trocada(escolha, escolhas)) return 0;
+    if (!programaPronto) {
+        desenhar(PROGRAMA, programa);
+        programaPronto = true;
+    }
+    desenhar(sozinha(escolha, escolhas), variante);
+    switch (escolha) {
+        case Escolha::PI:
+            frase.escrever("With the true π");
+            cantosmovidos(frase);
+            resultado(frase);
+            break;
+        case Escolha::ARREDONDAMENTO:
+            frase.escrever("With floor instead of truncation toward zero,");
+            cantosmovidos(frase);
+            resultado(frase);
+            break;
+        case Escolha::PARAMETRO: {
+            const std::int64_t antes = programa.arestas[0].amostras;
+            const std::int64_t agora = variante.arestas[0].amostras;
+            const std::int32_t mudaram = diferentes(variante.quadro, programa.quadro);
+            frase.escrever(
+                "With t in double precision each segment takes %lld samples instead of %lld",
+                static_cast<long long>(agora), static_cast<long long>(antes));
+            if (mudaram == 0) {
+                frase.escrever(", and not one pixel changes: the same %d pixels",
+                               programa.coloridos);
+            } else {
+                frase.escrever(", and %d pixels change", mudaram);
+                resultado(frase);
+            }
+            break;
+        }
+        case Escolha::ENDERECAMENTO: {
+            const std::int64_t escritas = somar(variante, &Tracado::amostras);
+            const std::int64_t fora = somar(variante, &Tracado::descartadas);
+            frase.escrever("With each row and column held to 0 to %d, ", LARGURA - 1);
+            bool alem = true;
+            for (const Canto& canto : variante.cantos) alem = alem && canto.coluna >= LARGURA;
+            if (fora == escritas && alem) {
+                frase.escrever(
+                    "the whole turned house lies past the right edge and every write is dropped");
+            } else {
+                frase.escrever("%lld of the %lld writes fall outside and are dropped",
+                               static_cast<long long>(fora), static_cast<long long>(escritas));
+            }
+            resultado(frase);
+            break;
+        }
+        case Escolha::ANGULO:
+            frase.escrever("Turned %d° instead of %d°", escolhas.angulo, PROGRAMA.angulo);
+            resultado(frase);
+            foradoquadro(frase);
+            break;
+    }
+    frase.escrever(".");
+    return frase.usados();
+}
+
+std::size_t explicartudo(const Escolhas& escolhas, char* texto, std::size_t tamanho) {
+    std::size_t usados = 0;
+    for (const Escolha escolha : TODAS_AS_ESCOLHAS) {
+        if (usados + 2 >= tamanho) break;
+        const std::size_t n = explicar(escolha, escolhas, texto + usados, tamanho - usados - 1);
+        if (n == 0) continue;
+        usados += n;
+        texto[usados++] = '\n';
+        texto[usados] = '\0';
+    }
+    return usados;
+}
+
+}  // namespace modelo

@@ -1,0 +1,151 @@
+#include "modelo.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace modelo {
+
+bool operator==(const Escolhas& a, const Escolhas& b) {
+    return a.pi == b.pi && a.arredondamento == b.arredondamento && a.parametro == b.parametro &&
+           a.enderecamento == b.enderecamento && a.angulo == b.angulo;
+}
+
+double valorpi(Pi pi) {
+    return pi == Pi::PROGRAMA ? 3.14 : std::numbers::pi;
+}
+
+float radianos(float graus, double pi) {
+    return static_cast<float>(static_cast<double>(graus) * pi / 180.0);
+}
+
+Ponto girar(std::int32_t linha, std::int32_t coluna, std::int32_t pivoColuna,
+            std::int32_t pivoLinha, float graus, double pi) {
+    // In 64 bits, so that no pair of 32-bit coordinates overflows.
+    const auto u = static_cast<float>(std::int64_t{coluna} - pivoColuna);
+    const auto v = static_cast<float>(std::int64_t{linha} - pivoLinha);
+    const double theta = radianos(graus, pi);
+    const float nx = static_cast<float>(double{u} * std::cos(theta) - double{v} * std::sin(theta));
+    const float ny = static_cast<float>(double{u} * std::sin(theta) + double{v} * std::cos(theta));
+    return {static_cast<float>(pivoColuna) + nx, static_cast<float>(pivoLinha) + ny};
+}
+
+Canto pixel(Ponto ponto, Arredondamento arredondamento) {
+    if (arredondamento == Arredondamento::PISO) {
+        return {static_cast<std::int32_t>(std::floor(ponto.y)),
+                static_cast<std::int32_t>(std::floor(ponto.x))};
+    }
+    return {static_cast<std::int32_t>(ponto.y), static_cast<std::int32_t>(ponto.x)};
+}
+
+bool alterarpixel(Quadro& quadro, std::int32_t linha, std::int32_t coluna, std::uint8_t vermelho,
+                  std::uint8_t verde, std::uint8_t azul, Enderecamento enderecamento) {
+    std::int64_t endereco;
+    if (enderecamento == Enderecamento::PLANO) {
+        endereco = (std::int64_t{linha} * LARGURA + coluna) * CANAIS;
+        if (endereco < 0 || endereco >= std::int64_t{sizeof quadro.bytes}) return false;
+    } else {
+        if (linha < 0 || linha >= ALTURA || coluna < 0 || coluna >= LARGURA) return false;
+        endereco = (std::int64_t{linha} * LARGURA + coluna) * CANAIS;
+    }
+    std::uint8_t* const bytes = &quadro.bytes[0][0][0] + endereco;
+    bytes[0] = vermelho;
+    bytes[1] = verde;
+    bytes[2] = azul;
+    return true;
+}
+
+namespace {
+
+// t of type T, from 0 in steps of the double 0.0001, each sum rounded to T.
+template <typename T>
+Tracado amostrar(Quadro& quadro, std::int32_t linhaInicio, std::int32_t colunaInicio,
+                 std::int32_t linhaFim, std::int32_t colunaFim, std::uint8_t vermelho,
+                 std::uint8_t verde, std::uint8_t azul, Enderecamento enderecamento) {
+    const auto dLinha = static_cast<double>(std::int64_t{linhaFim} - linhaInicio);
+    const auto dColuna = static_cast<double>(std::int64_t{colunaFim} - colunaInicio);
+    Tracado tracado;
+    for (T t = 0; t < 1; t = static_cast<T>(t + 0.0001)) {
+        const double linha = dLinha * t + linhaInicio;
+        const double coluna = dColuna * t + colunaInicio;
+        if (!alterarpixel(quadro, static_cast<std::int32_t>(linha),
+                          static_cast<std::int32_t>(coluna), vermelho, verde, azul,
+                          enderecamento)) {
+            ++tracado.descartadas;
+        }
+        ++tracado.amostras;
+    }
+    return tracado;
+}
+
+}  // namespace
+
+Tracado casaConstrutor(Quadro& quadro, std::int32_t linhaInicio, std::int32_t colunaInicio,
+                       std::int32_t linhaFim, std::int32_t colunaFim, std::uint8_t vermelho,
+                       std::uint8_t verde, std::uint8_t azul, const Escolhas& escolhas) {
+    if (escolhas.parametro == Parametro::DUPLA) {
+        return amostrar<double>(quadro, linhaInicio, colunaInicio, linhaFim, colunaFim, vermelho,
+                                verde, azul, escolhas.enderecamento);
+    }
+    return amostrar<float>(quadro, linhaInicio, colunaInicio, linhaFim, colunaFim, vermelho, verde,
+                           azul, escolhas.enderecamento);
+}
+
+void desenhar(const Escolhas& escolhas, Casa& casa) {
+    for (auto& linha : casa.quadro.bytes) {
+        for (auto& pixel : linha) {
+            for (auto& canal : pixel) canal = 0;
+        }
+    }
+    const double pi = valorpi(escolhas.pi);
+    for (int i = 0; i < NUMERO_CANTOS; ++i) {
+        casa.girados[i] = girar(CANTOS[i].linha, CANTOS[i].coluna, PIVO_COLUNA, PIVO_LINHA,
+                                static_cast<float>(escolhas.angulo), pi);
+        casa.cantos[i] = pixel(casa.girados[i], escolhas.arredondamento);
+    }
+    for (std::size_t a = 0; a < std::size(ARESTAS); ++a) {
+        const Canto& de = casa.cantos[ARESTAS[a].de];
+        const Canto& ate = casa.cantos[ARESTAS[a].ate];
+        casa.arestas[a] = casaConstrutor(casa.quadro, de.linha, de.coluna, ate.linha, ate.coluna,
+                                         VERMELHO, VERDE, AZUL, escolhas);
+    }
+    casa.coloridos = 0;
+    for (const auto& linha : casa.quadro.bytes) {
+        for (const auto& pixel : linha) {
+            if (pixel[0] != 0 || pixel[1] != 0 || pixel[2] != 0) ++casa.coloridos;
+        }
+    }
+}
+
+std::int32_t diferentes(const Quadro& a, const Quadro& b) {
+    std::int32_t soma = 0;
+    for (std::int32_t linha = 0; linha < ALTURA; ++linha) {
+        for (std::int32_t coluna = 0; coluna < LARGURA; ++coluna) {
+            const std::uint8_t* p = a.bytes[linha][coluna];
+            const std::uint8_t* q = b.bytes[linha][coluna];
+            if (p[0] != q[0] || p[1] != q[1] || p[2] != q[2]) ++soma;
+        }
+    }
+    return soma;
+}
+
+namespace {
+
+constexpr const char* FORMATO_PIXEL = "%d\t%d\t%d\n";
+
+}  // namespace
+
+void imprimir(const Quadro& quadro, std::FILE* destino, bool cabecalho) {
+    if (cabecalho) std::fprintf(destino, "P3\n%d\t%d\n255\n", LARGURA, ALTURA);
+    for (const auto& linha : quadro.bytes) {
+        for (const auto& pixel : linha)
+            std::fprintf(destino, FORMATO_PIXEL, pixel[0], pixel[1], pixel[2]);
+    }
+}
+
+std::string linhapixel(std::uint8_t vermelho, std::uint8_t verde, std::uint8_t azul) {
+    char linha[sizeof "255\t255\t255\n"];
+    const int tamanho = std::snprintf(linha, sizeof linha, FORMATO_PIXEL, vermelho, verde, azul);
+    return std::string(linha, tamanho > 0 ? static_cast<std::size_t>(tamanho) : 0);
+}
+
+}  // namespace modelo
