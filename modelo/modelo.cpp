@@ -128,6 +128,17 @@ std::int32_t diferentes(const Quadro& a, const Quadro& b) {
     return soma;
 }
 
+Marca marca(const Quadro& variante, const Quadro& programa, std::int32_t linha,
+            std::int32_t coluna) {
+    const std::uint8_t* v = variante.bytes[linha][coluna];
+    const std::uint8_t* p = programa.bytes[linha][coluna];
+    const bool naVariante = (v[0] | v[1] | v[2]) != 0;
+    const bool noPrograma = (p[0] | p[1] | p[2]) != 0;
+    if (naVariante && noPrograma) return Marca::AMBOS;
+    if (naVariante) return Marca::SO_VARIANTE;
+    return noPrograma ? Marca::SO_PROGRAMA : Marca::NENHUM;
+}
+
 namespace {
 
 constexpr const char* FORMATO_PIXEL = "%d\t%d\t%d\n";
