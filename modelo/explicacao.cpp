@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdarg>
-#include <cstdio>
 #include <cstdlib>
 
 namespace modelo {
@@ -46,7 +45,9 @@ Casa programa;
 Casa variante;
 bool programaPronto = false;
 
-// A sentence, written piece by piece and cut where it no longer fits.
+// A sentence, written piece by piece and cut where it no longer fits. Its formats take
+// %d, %lld and %s alone: a formatter of its own, not printf's, which would bring the C
+// library's standard streams into the web page's module with it.
 class Frase {
 public:
     Frase(char* texto, std::size_t tamanho) : texto_(texto), tamanho_(tamanho) {
@@ -54,17 +55,48 @@ public:
     }
 
     __attribute__((format(printf, 2, 3))) void escrever(const char* formato, ...) {
-        if (usados_ + 1 >= tamanho_) return;
         va_list argumentos;
         va_start(argumentos, formato);
-        const int n = std::vsnprintf(texto_ + usados_, tamanho_ - usados_, formato, argumentos);
+        for (const char* f = formato; *f != '\0'; ++f) {
+            if (*f != '%') {
+                por(*f);
+            } else if (f[1] == 's') {
+                for (const char* c = va_arg(argumentos, const char*); *c != '\0'; ++c) por(*c);
+                ++f;
+            } else if (f[1] == 'd') {
+                numero(va_arg(argumentos, int));
+                ++f;
+            } else if (f[1] == 'l' && f[2] == 'l' && f[3] == 'd') {
+                numero(va_arg(argumentos, long long));
+                f += 3;
+            }
+        }
         va_end(argumentos);
-        if (n > 0) usados_ = std::min(usados_ + static_cast<std::size_t>(n), tamanho_ - 1);
     }
 
     std::size_t usados() const { return usados_; }
 
 private:
+    void por(char c) {
+        if (usados_ + 1 >= tamanho_) return;
+        texto_[usados_++] = c;
+        texto_[usados_] = '\0';
+    }
+
+    void numero(long long n) {
+        char algarismos[24];
+        int quantos = 0;
+        // In unsigned arithmetic, so that the most negative number has a magnitude too.
+        unsigned long long magnitude =
+            n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+        do {
+            algarismos[quantos++] = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude > 0);
+        if (n < 0) por('-');
+        while (quantos > 0) por(algarismos[--quantos]);
+    }
+
     char* texto_;
     std::size_t tamanho_;
     std::size_t usados_ = 0;

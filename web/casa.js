@@ -52,20 +52,23 @@ performance.mark('casa:inicio');
   // painted.
   let resolucao = null;
   function ajustarquadro() {
-    const moldura = $('moldura');
-    const quadro = $('quadro');
     const razao = window.devicePixelRatio || 1;
     const vezes = Math.max(1, Math.floor(($('figura').clientWidth * razao) / LADO));
-    const caixa = moldura.getBoundingClientRect();
     const desvio = (x) => (Math.ceil(x * razao - 0.01) - x * razao) / razao;
-    const transformacao = `translate(${desvio(caixa.left + window.scrollX)}px, ` +
-                          `${desvio(caixa.top + window.scrollY)}px) scale(${vezes / razao})`;
     const lado = `${Math.ceil((vezes * LADO) / razao) + 1}px`;
-    // Only a change is written, or each layout would ask for another.
-    if (quadro.style.transform !== transformacao) quadro.style.transform = transformacao;
-    if (moldura.style.width !== lado) {
-      moldura.style.width = lado;
-      moldura.style.height = lado;
+    // Each picture on the page (the program's, and the explorer's below it) in the same
+    // squares.
+    for (const moldura of document.querySelectorAll('.moldura')) {
+      const quadro = moldura.firstElementChild;
+      const caixa = moldura.getBoundingClientRect();
+      const transformacao = `translate(${desvio(caixa.left + window.scrollX)}px, ` +
+                            `${desvio(caixa.top + window.scrollY)}px) scale(${vezes / razao})`;
+      // Only a change is written, or each layout would ask for another.
+      if (quadro.style.transform !== transformacao) quadro.style.transform = transformacao;
+      if (moldura.style.width !== lado) {
+        moldura.style.width = lado;
+        moldura.style.height = lado;
+      }
     }
     $('ampliacao').textContent = vezes === 1
       ? 'each one a pixel of this screen'
@@ -77,15 +80,28 @@ performance.mark('casa:inicio');
     }
   }
 
-  // What stands above the picture has the column's width and moves the picture down,
-  // and its size never depends on the picture's: watched, it tells of every layout that
-  // moves the picture, and setting the picture's size asks for no other.
-  function acompanharquadro() {
-    const observador = new ResizeObserver(ajustarquadro);
-    for (let acima = $('figura').previousElementSibling; acima; acima = acima.previousElementSibling) {
-      observador.observe(acima);
+  // What stands above a picture moves it down when its size changes, and the size of
+  // none of it depends on the picture's: watched, it tells of every layout that moves
+  // the picture, and setting the picture's size asks for no other. The explorer's
+  // picture, further down, is watched the same way once it is shown.
+  const observador = new ResizeObserver(ajustarquadro);
+  function acompanharquadro(moldura) {
+    for (let no = moldura; no && no !== document.body; no = no.parentElement) {
+      for (let acima = no.previousElementSibling; acima; acima = acima.previousElementSibling) {
+        observador.observe(acima);
+      }
     }
-    window.addEventListener('resize', ajustarquadro);
+    ajustarquadro();
+  }
+  window.casaAcompanharQuadro = acompanharquadro;
+  window.addEventListener('resize', ajustarquadro);
+
+  // The "What if" explorer, a script of its own that holds the model, once the picture
+  // is drawn: it never delays the picture.
+  function carregarexplorador() {
+    const script = document.createElement('script');
+    script.src = 'explorador.js';
+    document.body.append(script);
   }
 
   async function somasha256(bytes) {
@@ -129,7 +145,7 @@ performance.mark('casa:inicio');
     quadro.height = imagem.altura;
     quadro.getContext('2d').putImageData(new ImageData(imagem.rgba, imagem.largura, imagem.altura), 0, 0);
     $('figura').hidden = false;
-    acompanharquadro();
+    acompanharquadro($('moldura'));
     performance.mark('casa:quadro');
 
     $('tamanho').textContent =
@@ -142,6 +158,7 @@ performance.mark('casa:inicio');
     $('dados').hidden = false;
     performance.mark('casa:soma');
     estado.dataset.estado = 'pronto';
+    carregarexplorador();
   }
 
   // The script stands after everything it uses on the page.

@@ -1,0 +1,194 @@
+// The page's "What if" explorer: each choice the picture depends on, switched by the
+// reader, and the house that the model of the program (explorador.wasm, whose bytes this
+// script holds) draws then, marked against the program's own picture, with its counts,
+// its turned corners and the model's sentence for each switched choice. The choices live
+// in the page's address (#pi=true&angle=179), so that a link shows one variant and the
+// back button goes back through them.
+//
+// A classic script, loaded by casa.js once the program's picture is drawn, so that it
+// never delays it; a page opened from a file may load a script but not fetch a file.
+'use strict';
+
+(function () {
+  const LADO = 256;
+  const CANTOS = 7;
+  const MODULO = '@EXPLORADOR@';
+  const $ = (id) => document.getElementById(id);
+
+  // The choices as the address names them, in the model's order: the program's value
+  // first, then the switched one. The angle is a whole degree from 0 to 359.
+  const ESCOLHAS = [
+    { chave: 'pi', valores: ['3.14', 'true'], caixa: 'escolha-pi' },
+    { chave: 'pixel', valores: ['truncate', 'floor'], caixa: 'escolha-piso' },
+    { chave: 't', valores: ['single', 'double'], caixa: 'escolha-dupla' },
+    { chave: 'address', valores: ['flat', 'clipped'], caixa: 'escolha-recortado' },
+  ];
+  const ANGULO = 180;
+  // An address longer than this is not read at all: no choice needs a tenth of it.
+  const ENDERECO_MAXIMO = 512;
+  // What of an ignored part is shown back, at most.
+  const MOSTRADO_MAXIMO = 24;
+
+  // The state: for each of ESCOLHAS 0 (the program's) or 1, and the angle.
+  const PROGRAMA = { trocadas: [0, 0, 0, 0], angulo: ANGULO };
+
+  const curto = (texto) => (texto.length > MOSTRADO_MAXIMO ? `${texto.slice(0, MOSTRADO_MAXIMO)}…` : texto);
+
+  // The choices an address names, and what of it was ignored, in words. Never throws:
+  // the address is whatever the sender of a link wrote.
+  function lerendereco(hash) {
+    const estado = { trocadas: PROGRAMA.trocadas.slice(), angulo: PROGRAMA.angulo };
+    const ignorados = [];
+    const texto = hash.replace(/^#/, '');
+    if (texto.length > ENDERECO_MAXIMO) {
+      ignorados.push(`an address of ${texto.length} characters, too long to be a choice`);
+      return { estado, ignorados };
+    }
+    for (const parte of texto.split('&')) {
+      if (parte === '') continue;
+      const igual = parte.indexOf('=');
+      let chave;
+      let valor;
+      try {
+        chave = decodeURIComponent(igual < 0 ? parte : parte.slice(0, igual));
+        valor = decodeURIComponent(igual < 0 ? '' : parte.slice(igual + 1));
+      } catch (e) {
+        ignorados.push(`“${curto(parte)}” (not readable)`);
+        continue;
+      }
+      const escolha = ESCOLHAS.findIndex((e) => e.chave === chave);
+      if (escolha >= 0) {
+        const indice = ESCOLHAS[escolha].valores.indexOf(valor);
+        estado.trocadas[escolha] = Math.max(indice, 0);
+        if (indice < 0) ignorados.push(`“${curto(parte)}” (${chave} is ${ESCOLHAS[escolha].valores.join(' or ')})`);
+      } else if (chave === 'angle') {
+        const valido = /^\d{1,3}$/.test(valor) && Number(valor) < 360;
+        estado.angulo = valido ? Number(valor) : ANGULO;
+        if (!valido) ignorados.push(`“${curto(parte)}” (the angle is a whole degree from 0 to 359)`);
+      } else {
+        ignorados.push(`“${curto(parte)}” (not a choice)`);
+      }
+    }
+    return { estado, ignorados };
+  }
+
+  // The address of a state: only what differs from the program's.
+  function escreverendereco(estado) {
+    const partes = [];
+    ESCOLHAS.forEach((e, i) => estado.trocadas[i] && partes.push(`${e.chave}=${e.valores[1]}`));
+    if (estado.angulo !== ANGULO) partes.push(`angle=${estado.angulo}`);
+    return partes.join('&');
+  }
+
+  function decodificarbase64(texto) {
+    if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(texto);
+    const binario = atob(texto);
+    const bytes = new Uint8Array(binario.length);
+    for (let i = 0; i < binario.length; i++) bytes[i] = binario.charCodeAt(i);
+    return bytes;
+  }
+
+  let modelo;
+  let atual = null;
+  const decodificador = new TextDecoder();
+
+  // Draws the state with the model and shows it: the canvas, the counts, the corners and
+  // the sentences. `inicio` is when the change that asked for it happened.
+  function mostrar(estado, inicio) {
+    atual = estado;
+    const m = modelo.exports;
+    m.desenhar(estado.trocadas[0], estado.trocadas[1], estado.trocadas[2], estado.trocadas[3], estado.angulo);
+    const memoria = m.memory.buffer;
+    const quadro = $('quadro-variante');
+    const marcas = new Uint8ClampedArray(memoria, m.marcas(), 4 * LADO * LADO);
+    quadro.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(marcas), LADO, LADO), 0, 0);
+    performance.measure('casa:variante', { start: inicio });
+
+    const numeros = new Int32Array(memoria, m.numeros(), 4 + 2 * CANTOS);
+    const [coloridos, diferentes, amostras, bytesFrases] = numeros;
+    $('coloridos').textContent = `${coloridos}`;
+    $('diferentes').textContent = `${diferentes}`;
+    $('amostras').textContent = `${amostras}`;
+    const linhas = $('cantos').tBodies[0].rows;
+    for (let c = 0; c < CANTOS; c++) {
+      linhas[c].cells[1].textContent = `${numeros[4 + 2 * c]}`;
+      linhas[c].cells[2].textContent = `${numeros[5 + 2 * c]}`;
+    }
+    const frases = decodificador.decode(new Uint8Array(memoria, m.frases(), bytesFrases)).split('\n').filter(Boolean);
+    const lista = $('frases');
+    lista.replaceChildren(...frases.map((f) => {
+      const item = document.createElement('li');
+      item.textContent = f;
+      return item;
+    }));
+    $('sem-frases').hidden = frases.length > 0;
+    quadro.setAttribute('aria-label', `The house as the model draws it with these choices, marked against the ` +
+      `program's picture: ${coloridos} coloured pixels, ${diferentes} of them or of the program's not in the other.`);
+
+    ESCOLHAS.forEach((e, i) => { $(e.caixa).checked = estado.trocadas[i] === 1; });
+    $('escolha-angulo').value = `${estado.angulo}`;
+    $('valor-angulo').textContent = `${estado.angulo}`;
+  }
+
+  function lercontroles() {
+    return {
+      trocadas: ESCOLHAS.map((e) => ($(e.caixa).checked ? 1 : 0)),
+      angulo: Number($('escolha-angulo').value),
+    };
+  }
+
+  const mesmo = (a, b) => a.angulo === b.angulo && a.trocadas.every((t, i) => t === b.trocadas[i]);
+
+  // From the address, at the start and whenever it changes (a link, the back button).
+  function seguirendereco() {
+    const inicio = performance.now();
+    const { estado, ignorados } = lerendereco(location.hash);
+    const aviso = $('ignorado');
+    aviso.textContent = ignorados.length === 0 ? ''
+      : `Ignored from the address, and the program's choice shown instead: ${ignorados.join('; ')}.`;
+    aviso.hidden = ignorados.length === 0;
+    if (atual === null || !mesmo(estado, atual)) mostrar(estado, inicio);
+  }
+
+  // A change of a control: drawn at once; the address follows, one step of the history
+  // for each change (a slider dragged makes one when it is let go).
+  function mudar(evento) {
+    const inicio = performance.now();
+    const estado = lercontroles();
+    if (!mesmo(estado, atual)) mostrar(estado, inicio);
+    if (evento.type === 'change') {
+      const endereco = escreverendereco(estado);
+      if (endereco !== location.hash.replace(/^#/, '')) location.hash = endereco;
+    }
+  }
+
+  function iniciar() {
+    try {
+      modelo = new WebAssembly.Instance(new WebAssembly.Module(decodificarbase64(MODULO)), {});
+      modelo.exports._initialize();
+    } catch (e) {
+      // The program's picture stands; only the explorer is missing, and says why.
+      $('ignorado').textContent = `The explorer could not run in this browser: ${e.message}`;
+      $('ignorado').hidden = false;
+      $('explorador').hidden = false;
+      $('escolhas').disabled = true;
+      return;
+    }
+    // The legend's colours are the model's own.
+    const cores = new Uint8Array(modelo.exports.memory.buffer, modelo.exports.cores(), 12);
+    for (const amostra of document.querySelectorAll('#explorador [data-marca]')) {
+      const m = Number(amostra.dataset.marca);
+      amostra.style.backgroundColor = `rgb(${cores[3 * m]}, ${cores[3 * m + 1]}, ${cores[3 * m + 2]})`;
+    }
+    seguirendereco();
+    for (const e of ESCOLHAS) $(e.caixa).addEventListener('change', mudar);
+    $('escolha-angulo').addEventListener('input', mudar);
+    $('escolha-angulo').addEventListener('change', mudar);
+    window.addEventListener('hashchange', seguirendereco);
+    $('explorador').hidden = false;
+    casaAcompanharQuadro($('quadro-variante').parentElement);
+    performance.mark('casa:explorador');
+  }
+
+  iniciar();
+})();
