@@ -60,6 +60,16 @@ performance.mark('casa:inicio');
     // squares.
     for (const moldura of document.querySelectorAll('.moldura')) {
       const quadro = moldura.firstElementChild;
+      // Down the page, what stands above may leave the frame between CSS pixels, and an
+      // engine may put a transformed picture there a screen pixel off: the frame is first
+      // moved onto a whole CSS pixel, by a relative offset, which moves nothing else.
+      const antes = Number(moldura.dataset.ajuste || 0);
+      const topo = moldura.getBoundingClientRect().top + window.scrollY - antes;
+      const ajuste = Math.ceil(topo - 1 / 128) - topo;
+      if (Math.abs(ajuste - antes) > 1 / 256) {
+        moldura.style.top = `${ajuste}px`;
+        moldura.dataset.ajuste = `${ajuste}`;
+      }
       const caixa = moldura.getBoundingClientRect();
       const transformacao = `translate(${desvio(caixa.left + window.scrollX)}px, ` +
                             `${desvio(caixa.top + window.scrollY)}px) scale(${vezes / razao})`;

@@ -14,17 +14,22 @@
 // size, SHA-256 and run time shown; the download's name and bytes; no request outside
 // the page's folder, no console error, no uncaught exception; axe finds no accessibility
 // violation. Then: without WebAssembly, with a damaged program and with one that fails,
-// the page must say so in words and show no picture; the squares, and the figure below
+// the page must say so in words and show no picture. The "What if" explorer, driven by
+// the keyboard, by a link and by the back button, is held pixel for pixel, count for
+// count and sentence for sentence to the model built natively (tests/variante), and
+// links whose address is broken must show the program's choices and say what was
+// ignored, taking nothing of it as markup. The squares, and the figure below
 // them, are checked at the sizes of common screens and at the ratios the driver can
 // set, each set on the open page as a zoom or a new screen would; and the time from the
 // page's first script to the picture on the canvas, against the run's, is printed and
 // held to a limit. Where a driver cannot watch something, motores/ says how else it is
 // checked. Screenshots go into OUTPUT_FOLDER.
+import { spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { PNG } from 'pngjs';
 import { iniciarservidor } from './servidor.mjs';
 
@@ -85,6 +90,40 @@ for (let p = 0; p < LARGURA * ALTURA; p++) {
   pixelsNativos[4 * p + 3] = 255;
 }
 
+// The "What if" explorer is held to the model built natively: tests/variante, of the
+// native build (CASA_VARIANTE names another), prints its house for any choices as JSON.
+const VARIANTE = process.env.CASA_VARIANTE ||
+  path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build/testes/tests/variante');
+// The choices as the page's address names them, in its order, with the program's value.
+const ESCOLHAS = [['pi', '3.14'], ['pixel', 'truncate'], ['t', 'single'], ['address', 'flat'], ['angle', '180']];
+// The colours of the explorer's legend: neither picture has the pixel, both, only the
+// variant, only the program's.
+const MARCAS = [[0, 0, 0], [200, 200, 0], [128, 255, 255], [224, 64, 160]];
+// An address for a state, { pi: 'true', angle: '179' }: what differs from the program's.
+const enderecode = (estado) => ESCOLHAS.filter(([chave, programa]) => chave in estado && estado[chave] !== programa)
+  .map(([chave]) => `${chave}=${estado[chave]}`).join('&');
+const modelos = new Map();
+// The model's house for a state: its counts, corners and sentences, and the variant
+// marked against the native picture as RGBA, as the explorer's canvas must show it.
+function modelo(estado) {
+  const chave = enderecode(estado);
+  if (!modelos.has(chave)) {
+    const feito = spawnSync(VARIANTE, chave ? chave.split('&') : [], { encoding: 'utf8', maxBuffer: 1 << 22 });
+    if (feito.status !== 0) throw new Error(`${VARIANTE} ${chave}: ${feito.stderr || feito.error}`);
+    const m = JSON.parse(feito.stdout);
+    const pixels = Buffer.from(m.pixels, 'hex');
+    m.marcas = new Uint8Array(4 * LARGURA * ALTURA);
+    for (let p = 0; p < LARGURA * ALTURA; p++) {
+      const naVariante = pixels[3 * p] | pixels[3 * p + 1] | pixels[3 * p + 2];
+      const noPrograma = pixelsNativos[4 * p] | pixelsNativos[4 * p + 1] | pixelsNativos[4 * p + 2];
+      const marca = naVariante ? (noPrograma ? 1 : 2) : (noPrograma ? 3 : 0);
+      m.marcas.set([...MARCAS[marca], 255], 4 * p);
+    }
+    modelos.set(chave, m);
+  }
+  return modelos.get(chave);
+}
+
 // A WASI program of a few bytes that fails as casa does when its output fails: it
 // writes its message to standard error and exits with status 1. Every length in it is
 // below 128, and so one byte of LEB128.
@@ -141,8 +180,13 @@ async function abrir(motor, rotulo, base, endereco, janela = TELAS[0]) {
   const antes = servidor.fora.length;
   const aba = await motor.abrir(endereco, janela);
   for (let vez = 0; ; vez++) {
-    if (await aba.avaliar(() => document.getElementById('estado').dataset.estado !== 'rodando')) break;
-    if (!verificar(vez < 300, `${rotulo}: the page still says "Running casa…" after 30 s`)) break;
+    // Done: the program failed, or its picture is drawn and the explorer below it is shown.
+    if (await aba.avaliar(() => {
+      const estado = document.getElementById('estado').dataset.estado;
+      return estado === 'erro' || (estado === 'pronto' && !document.getElementById('explorador').hidden);
+    })) break;
+    if (!verificar(vez < 300, `${rotulo}: after 30 s, the page says "${await aba.avaliar(() =>
+      document.getElementById('estado').textContent)}" and shows no explorer`)) break;
     await new Promise((pronto) => setTimeout(pronto, 100));
   }
   aba.conferirpedidos = async () => {
@@ -150,7 +194,9 @@ async function abrir(motor, rotulo, base, endereco, janela = TELAS[0]) {
     // The proxy also sees the browser's own requests, not the page's, where the driver
     // tells the page's apart.
     const fora = [...aba.pedidos(), ...carregados, ...(motor.pode.pedidos ? [] : servidor.fora.slice(antes))]
-      .filter((url) => !url.startsWith(base) && !url.startsWith('blob:'));
+      // A data: address asks nobody for anything: Firefox reports one of its own, a font
+      // for the explorer's form controls.
+      .filter((url) => !url.startsWith(base) && !url.startsWith('blob:') && !url.startsWith('data:'));
     for (const url of new Set(fora)) falhas.push(`${rotulo}: asked for ${url}, outside the page's folder`);
     for (const problema of aba.problemas()) falhas.push(`${rotulo}: ${problema}`);
   };
@@ -163,17 +209,25 @@ async function guardartela(aba, nome) {
 
 // On the screen, at the window's size and ratio: each picture pixel is a uniform k × k
 // block of screen pixels of its colour, k whole and the largest that fits the column,
-// and the canvas starts on a screen pixel. Returns k.
-async function conferirquadrados(aba, rotulo) {
-  await aba.avaliar(() => {
-    window.scrollTo(0, 0);
+// and the canvas starts on a screen pixel. Returns k. The program's picture, at the top
+// of the page; or, with `quadro` and `pixels`, another canvas of the page, scrolled into
+// view by whole screen pixels.
+async function conferirquadrados(aba, rotulo, { quadro = 'quadro', pixels = pixelsNativos } = {}) {
+  await aba.avaliar((id) => {
+    // Scrolled by whole CSS pixels that are also whole screen pixels (a multiple of 4 at
+    // ratio 1.25, of 8 at 2.625), as a wheel's steps are.
+    const razao = devicePixelRatio;
+    let passo = 1;
+    while (passo < 64 && Math.abs(passo * razao - Math.round(passo * razao)) > 1e-6) passo++;
+    const topo = document.getElementById(id).getBoundingClientRect().top + window.scrollY;
+    window.scrollTo(0, id === 'quadro' ? 0 : Math.floor(Math.max(0, topo - 16) / passo) * passo);
     return new Promise((pronto) => requestAnimationFrame(() => requestAnimationFrame(pronto)));
-  });
-  const q = await aba.avaliar(() => {
-    const caixa = document.getElementById('quadro').getBoundingClientRect();
+  }, quadro);
+  const q = await aba.avaliar((id) => {
+    const caixa = document.getElementById(id).getBoundingClientRect();
     return { razao: devicePixelRatio, x: caixa.left, y: caixa.top, lado: caixa.width,
              coluna: document.getElementById('figura').clientWidth };
-  });
+  }, quadro);
   const k = Math.max(1, Math.floor((q.coluna * q.razao) / LARGURA + 1e-9));
   const [x0, y0, lado] = [q.x * q.razao, q.y * q.razao, q.lado * q.razao];
   // Layout keeps lengths in fractions of a pixel (1/64 in Blink): what is drawn on the
@@ -198,13 +252,13 @@ async function conferirquadrados(aba, rotulo) {
       for (let dy = 0; dy < k && certo; dy++) {
         for (let dx = 0; dx < k && certo; dx++) {
           const t = 4 * ((y + linha * k + dy) * tela.width + x + coluna * k + dx);
-          certo = tela.data[t] === pixelsNativos[p] && tela.data[t + 1] === pixelsNativos[p + 1] &&
-                  tela.data[t + 2] === pixelsNativos[p + 2];
+          certo = tela.data[t] === pixels[p] && tela.data[t + 1] === pixels[p + 1] &&
+                  tela.data[t + 2] === pixels[p + 2];
         }
       }
       if (!certo && ++erradas <= 3) {
         falhas.push(`${rotulo}: picture pixel (${linha}, ${coluna}) is not a uniform ${k} × ${k} square of ` +
-                    `${pixelsNativos.slice(p, p + 3).join(',')} on the screen`);
+                    `${pixels.slice(p, p + 3).join(',')} on the screen`);
       }
     }
   }
@@ -341,7 +395,7 @@ async function conferirerro(motor, variante) {
     const e = document.getElementById('estado');
     const visivel = (id) => document.getElementById(id).getClientRects().length > 0;
     return { estado: e.dataset.estado, texto: e.textContent, visivel: visivel('estado'),
-             mostrados: ['figura', 'dados', 'baixar'].filter(visivel) };
+             mostrados: ['figura', 'dados', 'baixar', 'explorador'].filter(visivel) };
   });
   verificar(estado.estado === 'erro', `${rotulo}: the page does not show a failure`);
   verificar(FALHAS[variante].esperado.test(estado.texto), `${rotulo}: the page says "${estado.texto}"`);
@@ -351,6 +405,160 @@ async function conferirerro(motor, variante) {
   await aba.conferirpedidos();
   await aba.fechar();
   console.log(`${rotulo}: the page says "${estado.texto}"`);
+}
+
+// The explorer as it stands, against the model's house for `estado`: the canvas pixel
+// for pixel, the counts, the turned corners, the sentences, the switches and the angle,
+// and the page's address (`endereco`, unless null). Says whether all held.
+async function conferirvariante(aba, rotulo, estado, endereco = enderecode(estado)) {
+  const m = modelo(estado);
+  const visto = await aba.avaliar(() => {
+    const $ = (id) => document.getElementById(id);
+    const q = $('quadro-variante');
+    return {
+      pixels: Array.from(q.getContext('2d').getImageData(0, 0, q.width, q.height).data),
+      coloridos: $('coloridos').textContent, diferentes: $('diferentes').textContent,
+      amostras: $('amostras').textContent,
+      cantos: Array.from($('cantos').tBodies[0].rows, (r) => [Number(r.cells[1].textContent), Number(r.cells[2].textContent)]),
+      frases: Array.from(document.querySelectorAll('#frases li'), (li) => li.textContent),
+      semFrases: !$('sem-frases').hidden,
+      caixas: ['escolha-pi', 'escolha-piso', 'escolha-dupla', 'escolha-recortado'].map((id) => $(id).checked),
+      angulo: $('escolha-angulo').value, mostrado: $('valor-angulo').textContent,
+      endereco: location.hash.replace(/^#/, ''), desligado: $('escolhas').disabled,
+    };
+  });
+  const antes = falhas.length;
+  const nome = `${rotulo}, ${enderecode(estado) || 'the program\'s choices'}`;
+  let erradas = 0;
+  for (let p = 0; p < m.marcas.length && visto.pixels.length === m.marcas.length; p += 4) {
+    if (visto.pixels[p] !== m.marcas[p] || visto.pixels[p + 1] !== m.marcas[p + 1] ||
+        visto.pixels[p + 2] !== m.marcas[p + 2] || visto.pixels[p + 3] !== 255) {
+      if (++erradas <= 3) {
+        falhas.push(`${nome}: What if pixel (${Math.floor(p / 4 / LARGURA)}, ${(p / 4) % LARGURA}) is ` +
+                    `${visto.pixels.slice(p, p + 4).join(',')}, not ${Array.from(m.marcas.slice(p, p + 4)).join(',')}`);
+      }
+    }
+  }
+  verificar(visto.pixels.length === m.marcas.length && erradas === 0,
+            `${nome}: ${erradas} of the What if canvas's ${visto.pixels.length / 4} pixels are not the model's`);
+  verificar(!visto.desligado, `${nome}: the explorer's choices are disabled`);
+  verificar(visto.coloridos === `${m.coloridos}` && visto.diferentes === `${m.diferentes}` &&
+            visto.amostras === `${m.amostras}`,
+            `${nome}: the explorer counts ${visto.coloridos} coloured, ${visto.diferentes} differing, ` +
+            `${visto.amostras} samples; the model ${m.coloridos}, ${m.diferentes}, ${m.amostras}`);
+  verificar(JSON.stringify(visto.cantos) === JSON.stringify(m.cantos),
+            `${nome}: the explorer's corners are ${JSON.stringify(visto.cantos)}, the model's ${JSON.stringify(m.cantos)}`);
+  verificar(JSON.stringify(visto.frases) === JSON.stringify(m.frases) && visto.semFrases === (m.frases.length === 0),
+            `${nome}: the explorer says ${JSON.stringify(visto.frases)}, the model ${JSON.stringify(m.frases)}`);
+  const caixas = [estado.pi === 'true', estado.pixel === 'floor', estado.t === 'double', estado.address === 'clipped'];
+  verificar(JSON.stringify(visto.caixas) === JSON.stringify(caixas) && visto.angulo === (estado.angle || '180') &&
+            visto.mostrado === visto.angulo,
+            `${nome}: the switches are ${visto.caixas}, the angle ${visto.angulo} (shown ${visto.mostrado})`);
+  if (endereco !== null) {
+    verificar(visto.endereco === endereco, `${nome}: the address says "${visto.endereco}", not "${endereco}"`);
+  }
+  return falhas.length === antes;
+}
+
+// Each choice switched by the keyboard, alone and together, and the angle moved; then
+// back one step with the browser's history.
+const PASSOS = [
+  { teclas: [['#escolha-pi', ' ']], estado: { pi: 'true' } },
+  { teclas: [['#escolha-piso', ' ']], estado: { pi: 'true', pixel: 'floor' } },
+  { teclas: [['#escolha-pi', ' ']], estado: { pixel: 'floor' } },
+  { teclas: [['#escolha-piso', ' '], ['#escolha-dupla', ' ']], estado: { t: 'double' } },
+  { teclas: [['#escolha-dupla', ' '], ['#escolha-recortado', ' ']], estado: { address: 'clipped' } },
+  { teclas: [['#escolha-recortado', ' '], ['#escolha-angulo', 'ArrowLeft']], estado: { angle: '179' } },
+  { teclas: [['#escolha-angulo', 'ArrowRight'], ['#escolha-angulo', 'ArrowRight']], estado: { angle: '181' } },
+  { teclas: [['#escolha-angulo', 'Home']], estado: { angle: '0' } },
+  { teclas: [['#escolha-pi', ' '], ['#escolha-piso', ' '], ['#escolha-dupla', ' '], ['#escolha-recortado', ' ']],
+    estado: { pi: 'true', pixel: 'floor', t: 'double', address: 'clipped', angle: '0' } },
+];
+const VOLTA = { pi: 'true', pixel: 'floor', t: 'double', angle: '0' };
+// A link to one variant.
+const LIGACAO = { pi: 'true', angle: '179' };
+const temposVariante = {};
+
+// The address's hash, once it has become `endereco` (a change reaches it a moment after
+// the keys).
+async function esperarendereco(aba, endereco) {
+  for (let vez = 0; vez < 50; vez++) {
+    if (await aba.avaliar(() => location.hash.replace(/^#/, '')) === endereco) return;
+    await new Promise((pronto) => setTimeout(pronto, 40));
+  }
+}
+
+// The explorer from `base`: at the program's choices, then PASSOS by the keyboard, the
+// back button, and a link to a variant opened anew.
+async function conferirexplorador(motor, nomeEndereco) {
+  const base = ENDERECOS[nomeEndereco];
+  const rotulo = `${motor.nome}, ${nomeEndereco}, What if`;
+  const aba = await abrir(motor, rotulo, base, base + 'index.html');
+  let certos = await conferirvariante(aba, rotulo, {}) ? 1 : 0;
+  for (const passo of PASSOS) {
+    for (const [seletor, tecla] of passo.teclas) await aba.teclar(seletor, tecla);
+    await esperarendereco(aba, enderecode(passo.estado));
+    if (await conferirvariante(aba, `${rotulo}, by the keyboard`, passo.estado)) certos++;
+  }
+  await aba.avaliar(() => new Promise((pronto) => {
+    window.addEventListener('hashchange', () => pronto(), { once: true });
+    history.back();
+  }));
+  if (await conferirvariante(aba, `${rotulo}, after the back button`, VOLTA)) certos++;
+  const tempos = await aba.avaliar(() => performance.getEntriesByName('casa:variante').map((e) => e.duration));
+  // The first drawing is the page's, at the start; the rest followed a key.
+  (temposVariante[motor.nome] ||= []).push(...tempos.slice(1));
+  await aba.avaliar(() => document.getElementById('explorador').scrollIntoView());
+  await guardartela(aba, `${motor.nome}-${nomeEndereco}-explorador`);
+  await aba.conferirpedidos();
+  await aba.fechar();
+
+  const ligada = await abrir(motor, `${rotulo}, a link`, base, `${base}index.html#${enderecode(LIGACAO)}`);
+  if (await conferirvariante(ligada, `${rotulo}, a link`, LIGACAO)) certos++;
+  await ligada.conferirpedidos();
+  await ligada.fechar();
+  console.log(`${rotulo}: ${certos} of ${PASSOS.length + 3} states pixel for pixel the model's, with its counts, ` +
+              `corners and sentences: the program's choices, ${PASSOS.length} by the keyboard, the back button, ` +
+              `a link (#${enderecode(LIGACAO)})`);
+}
+
+// Links whose address is broken: the program's picture and its choices all the same,
+// one plain line saying what was ignored, and nothing of the address taken as markup.
+const LIGACOES_QUEBRADAS = [
+  { endereco: 'angle=400', diz: /“angle=400” \(the angle is a whole degree from 0 to 359\)/ },
+  { endereco: 'pi=<img src=x onerror=alert(1)>', diz: /\(pi is 3\.14 or true\)/ },
+  { endereco: `angle=${'9'.repeat(100000)}`, diz: /an address of 100006 characters, too long/ },
+  { endereco: 'angle=abc', diz: /“angle=abc” \(the angle is a whole degree/, so: 'chromium' },
+  { endereco: 'angle=-1', diz: /“angle=-1” \(the angle is a whole degree/, so: 'chromium' },
+  { endereco: 'cor=azul&pi=true', estado: { pi: 'true' }, diz: /“cor=azul” \(not a choice\)/, so: 'chromium' },
+  { endereco: 'pi=%3Cb%3Etrue%3C%2Fb%3E', diz: /“pi=%3Cb%3Etrue%3C%2Fb%3E” \(pi is 3\.14 or true\)/, so: 'chromium' },
+  { endereco: 'angle=%E0%A4%A', diz: /“angle=%E0%A4%A” \(not readable\)/, so: 'chromium' },
+];
+
+async function conferirligacoesquebradas(motor) {
+  const vistas = [];
+  for (const ligacao of LIGACOES_QUEBRADAS.filter((l) => !l.so || l.so === motor.nome)) {
+    const rotulo = `${motor.nome}, the link #${ligacao.endereco.slice(0, 30)}`;
+    const aba = await abrir(motor, rotulo, ENDERECOS.http, `${ENDERECOS.http}index.html#${ligacao.endereco}`);
+    const visto = await aba.avaliar(() => {
+      const aviso = document.getElementById('ignorado');
+      const html = document.documentElement.outerHTML;
+      return { estado: document.getElementById('estado').dataset.estado, aviso: aviso.textContent,
+               avisoVisivel: aviso.getClientRects().length > 0, filhos: aviso.children.length,
+               imagens: document.images.length, marcacao: /<img src=x|<b>true/.test(html),
+               atributos: document.querySelectorAll('[onerror]').length };
+    });
+    verificar(visto.estado === 'pronto', `${rotulo}: the program's picture is not shown`);
+    verificar(visto.avisoVisivel && ligacao.diz.test(visto.aviso), `${rotulo}: the page says "${visto.aviso}"`);
+    verificar(visto.filhos === 0 && visto.imagens === 1 && !visto.marcacao && visto.atributos === 0,
+              `${rotulo}: markup from the address is in the page`);
+    await conferirvariante(aba, rotulo, ligacao.estado || {}, null);
+    await aba.conferirpedidos();
+    await aba.fechar();
+    vistas.push(ligacao.endereco.length > 40 ? `#angle=9… (${ligacao.endereco.length} characters)` : `#${ligacao.endereco}`);
+  }
+  console.log(`${motor.nome}: broken links, each the program's picture and choices, what was ignored said, ` +
+              `no markup taken: ${vistas.join(', ')}`);
 }
 
 // Every size of TELAS whose ratio the driver can set, each set on the page opened at the
@@ -371,11 +579,16 @@ async function conferirtelas(motor) {
     const k = await conferirquadrados(aba, rotulo);
     await guardartela(aba, `${motor.nome}-tela-${nome}`);
     const letra = await conferirfigura(aba, rotulo, `${motor.nome}-tela-${nome}-figura`);
+    // The explorer's picture, in the same squares.
+    const kExplorador = await conferirquadrados(aba, `${rotulo}, What if`,
+                                                { quadro: 'quadro-variante', pixels: modelo({}).marcas });
+    verificar(kExplorador === k, `${rotulo}: the What if picture's squares are ${kExplorador}, the program's ${k}`);
+    await guardartela(aba, `${motor.nome}-tela-${nome}-explorador`);
     vistos.push(`${nome}: ${k}, ${letra.toFixed(1)} px`);
   }
   await aba.conferirpedidos();
   await aba.fechar();
-  console.log(`${motor.nome}: whole squares, and the figure whole, at each screen (CSS px x ratio: screen px ` +
+  console.log(`${motor.nome}: whole squares, the program's and What if's, and the figure whole, at each screen (CSS px x ratio: screen px ` +
               `a picture pixel, the figure's smallest text): ${vistos.join('; ')}`);
 }
 
@@ -414,6 +627,8 @@ try {
     console.log(`\n${motor.versao}`);
     try {
       for (const endereco of Object.keys(ENDERECOS)) await conferir(motor, endereco);
+      for (const endereco of Object.keys(ENDERECOS)) await conferirexplorador(motor, endereco);
+      await conferirligacoesquebradas(motor);
       for (const variante of Object.keys(FALHAS)) await conferirerro(motor, variante);
       if (!liberacao) await conferirtelas(motor);
       if (!liberacao) await conferirtempo(motor);
@@ -427,6 +642,11 @@ try {
       }
     } finally {
       await motor.encerrar();
+    }
+    const tempos = temposVariante[motor.nome] || [];
+    if (tempos.length > 0) {
+      console.log(`${motor.nome}: What if, from a key to the new picture on the canvas: median ${mediana(tempos).toFixed(1)} ms, ` +
+                  `${Math.min(...tempos).toFixed(1)} to ${Math.max(...tempos).toFixed(1)} ms over ${tempos.length} changes`);
     }
     if (falhas.length === antes) provados.push(motor.versao);
     console.log(`${motor.versao}: ${falhas.length === antes ? 'every pixel, every check' : 'FAILED'}`);

@@ -13,6 +13,9 @@ import path from 'node:path';
 
 const espera = (ms) => new Promise((pronto) => setTimeout(pronto, ms));
 
+// The protocol's codes of the keys the checks press that have no character of their own.
+const TECLAS = { ArrowLeft: '\uE012', ArrowRight: '\uE014', Home: '\uE011' };
+
 // MiniBrowser comes in the library's package, in a folder of the machine's
 // architecture: dpkg says where.
 function caminhominibrowser() {
@@ -97,6 +100,14 @@ export async function iniciar({ proxy }) {
         await comando('POST', `${id}/window/rect`, { width: j.largura, height: j.altura + borda });
       },
       capturar: async () => Buffer.from(await comando('GET', `${id}/screenshot`), 'base64'),
+      // Focus, then the key, through the protocol's own keyboard (its actions).
+      async teclar(seletor, tecla) {
+        await avaliar((s) => document.querySelector(s).focus(), seletor);
+        const valor = TECLAS[tecla] || tecla;
+        await comando('POST', `${id}/actions`, { actions: [{ type: 'key', id: 'teclado', actions: [
+          { type: 'keyDown', value: valor }, { type: 'keyUp', value: valor }] }] });
+        await comando('DELETE', `${id}/actions`);
+      },
       async baixar(seletor) {
         const destino = path.join(casa, 'casa.ppm');
         rmSync(destino, { force: true });
