@@ -45,6 +45,13 @@ Casa programa;
 Casa variante;
 bool programaPronto = false;
 
+// The compilers that can check a format against its arguments are told it is printf's.
+#if defined(__GNUC__)
+#define FORMATO_PRINTF __attribute__((format(printf, 2, 3)))
+#else
+#define FORMATO_PRINTF
+#endif
+
 // A sentence, written piece by piece and cut where it no longer fits. Its formats take
 // %d, %lld and %s alone: a formatter of its own, not printf's, which would bring the C
 // library's standard streams into the web page's module with it.
@@ -54,7 +61,7 @@ public:
         if (tamanho_ > 0) texto_[0] = '\0';
     }
 
-    __attribute__((format(printf, 2, 3))) void escrever(const char* formato, ...) {
+    FORMATO_PRINTF void escrever(const char* formato, ...) {
         va_list argumentos;
         va_start(argumentos, formato);
         for (const char* f = formato; *f != '\0'; ++f) {

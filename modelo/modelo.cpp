@@ -14,19 +14,35 @@ double valorpi(Pi pi) {
     return pi == Pi::PROGRAMA ? 3.14 : std::numbers::pi;
 }
 
+namespace {
+
+// A value rounded to T's precision here and now. With x87 floating point a compiler may
+// keep it in an 80-bit register, cast or not (GCC has no -fexcess-precision=standard for
+// C++); a volatile store cannot be skipped, and rounds it. The program's own code gets
+// the same rounding from the functions it calls, whose results go through memory.
+template <typename T, typename U>
+T arredondado(U valor) {
+    volatile T v = static_cast<T>(valor);
+    return v;
+}
+
+}  // namespace
+
 float radianos(float graus, double pi) {
-    return static_cast<float>(static_cast<double>(graus) * pi / 180.0);
+    return arredondado<float>(static_cast<double>(graus) * pi / 180.0);
 }
 
 Ponto girar(std::int32_t linha, std::int32_t coluna, std::int32_t pivoColuna,
             std::int32_t pivoLinha, float graus, double pi) {
     // In 64 bits, so that no pair of 32-bit coordinates overflows.
-    const auto u = static_cast<float>(std::int64_t{coluna} - pivoColuna);
-    const auto v = static_cast<float>(std::int64_t{linha} - pivoLinha);
+    const float u = arredondado<float>(std::int64_t{coluna} - pivoColuna);
+    const float v = arredondado<float>(std::int64_t{linha} - pivoLinha);
     const double theta = radianos(graus, pi);
-    const float nx = static_cast<float>(double{u} * std::cos(theta) - double{v} * std::sin(theta));
-    const float ny = static_cast<float>(double{u} * std::sin(theta) + double{v} * std::cos(theta));
-    return {static_cast<float>(pivoColuna) + nx, static_cast<float>(pivoLinha) + ny};
+    const float nx = arredondado<float>(double{u} * std::cos(theta) - double{v} * std::sin(theta));
+    const float ny = arredondado<float>(double{u} * std::sin(theta) + double{v} * std::cos(theta));
+    // The pivot is added in single precision: a float sum, rounded once.
+    return {arredondado<float>(static_cast<float>(pivoColuna) + nx),
+            arredondado<float>(static_cast<float>(pivoLinha) + ny)};
 }
 
 Canto pixel(Ponto ponto, Arredondamento arredondamento) {
@@ -64,7 +80,7 @@ Tracado amostrar(Quadro& quadro, std::int32_t linhaInicio, std::int32_t colunaIn
     const auto dLinha = static_cast<double>(std::int64_t{linhaFim} - linhaInicio);
     const auto dColuna = static_cast<double>(std::int64_t{colunaFim} - colunaInicio);
     Tracado tracado;
-    for (T t = 0; t < 1; t = static_cast<T>(t + 0.0001)) {
+    for (T t = 0; t < 1; t = arredondado<T>(t + 0.0001)) {
         const double linha = dLinha * t + linhaInicio;
         const double coluna = dColuna * t + colunaInicio;
         if (!alterarpixel(quadro, static_cast<std::int32_t>(linha),

@@ -119,6 +119,7 @@ function modelo(estado) {
       const marca = naVariante ? (noPrograma ? 1 : 2) : (noPrograma ? 3 : 0);
       m.marcas.set([...MARCAS[marca], 255], 4 * p);
     }
+    m.soma = createHash('sha256').update(m.marcas).digest('hex');
     modelos.set(chave, m);
   }
   return modelos.get(chave);
@@ -412,11 +413,17 @@ async function conferirerro(motor, variante) {
 // and the page's address (`endereco`, unless null). Says whether all held.
 async function conferirvariante(aba, rotulo, estado, endereco = enderecode(estado)) {
   const m = modelo(estado);
-  const visto = await aba.avaliar(() => {
+  // The canvas's pixels by their SHA-256 (the page's address is secure: a file, or
+  // 127.0.0.1), and whole only where they differ: a drawing is some 260,000 numbers for
+  // the driver to carry.
+  const visto = await aba.avaliar(async (esperada) => {
     const $ = (id) => document.getElementById(id);
     const q = $('quadro-variante');
+    const dados = q.getContext('2d').getImageData(0, 0, q.width, q.height).data;
+    const soma = Array.from(new Uint8Array(await crypto.subtle.digest('SHA-256', dados)),
+                            (b) => b.toString(16).padStart(2, '0')).join('');
     return {
-      pixels: Array.from(q.getContext('2d').getImageData(0, 0, q.width, q.height).data),
+      pixels: soma === esperada ? null : Array.from(dados),
       coloridos: $('coloridos').textContent, diferentes: $('diferentes').textContent,
       amostras: $('amostras').textContent,
       cantos: Array.from($('cantos').tBodies[0].rows, (r) => [Number(r.cells[1].textContent), Number(r.cells[2].textContent)]),
@@ -426,10 +433,11 @@ async function conferirvariante(aba, rotulo, estado, endereco = enderecode(estad
       angulo: $('escolha-angulo').value, mostrado: $('valor-angulo').textContent,
       endereco: location.hash.replace(/^#/, ''), desligado: $('escolhas').disabled,
     };
-  });
+  }, m.soma);
   const antes = falhas.length;
   const nome = `${rotulo}, ${enderecode(estado) || 'the program\'s choices'}`;
   let erradas = 0;
+  visto.pixels ||= m.marcas;
   for (let p = 0; p < m.marcas.length && visto.pixels.length === m.marcas.length; p += 4) {
     if (visto.pixels[p] !== m.marcas[p] || visto.pixels[p + 1] !== m.marcas[p + 1] ||
         visto.pixels[p + 2] !== m.marcas[p + 2] || visto.pixels[p + 3] !== 255) {
