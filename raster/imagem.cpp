@@ -101,11 +101,24 @@ std::size_t primeironaonulo(std::size_t inicio) {
 constexpr char PIXEL_PRETO[] = "0\t0\t0\n";
 constexpr std::size_t TAMANHO_PRETO = sizeof PIXEL_PRETO - 1;
 constexpr std::size_t PRETOS_POR_BLOCO = 4096;
+#ifdef __wasi__
+// The WebAssembly build writes the block as it starts, rather than carry its 24 KB in the
+// program that the web page loads; from a volatile copy of the line, so that the
+// compiler cannot fold it back into data.
+std::array<char, TAMANHO_PRETO * PRETOS_POR_BLOCO> PRETOS;
+[[maybe_unused]] const bool PRETOS_FEITOS = [] {
+    volatile char linha[TAMANHO_PRETO];
+    for (std::size_t i = 0; i < TAMANHO_PRETO; ++i) linha[i] = PIXEL_PRETO[i];
+    for (std::size_t i = 0; i < PRETOS.size(); ++i) PRETOS[i] = linha[i % TAMANHO_PRETO];
+    return true;
+}();
+#else
 constexpr auto PRETOS = [] {
     std::array<char, TAMANHO_PRETO * PRETOS_POR_BLOCO> texto{};
     for (std::size_t i = 0; i < texto.size(); ++i) texto[i] = PIXEL_PRETO[i % TAMANHO_PRETO];
     return texto;
 }();
+#endif
 
 void escreverpretos(std::size_t quantos) {
     while (quantos > 0) {

@@ -1,14 +1,31 @@
 #include "ppm.hpp"
 
-#include <cstdio>
-
-std::size_t formatarcabecalho(char* destino, std::int32_t largura, std::int32_t altura) {
-    const int tamanho =
-        std::snprintf(destino, MAXIMO_CABECALHO, "P3\n%d\t%d\n255\n", int{largura}, int{altura});
-    return tamanho > 0 ? static_cast<std::size_t>(tamanho) : 0;
-}
+#include <cstring>
 
 namespace {
+
+// A signed decimal, as printf's %d writes it. Not printf itself: the WebAssembly build
+// would carry its 10 KB of code, and compile it before the first line is out.
+char* escreverinteiro(char* destino, std::int32_t valor) {
+    char algarismos[10];
+    int quantos = 0;
+    // In unsigned arithmetic, so that the most negative value has a magnitude too.
+    std::uint32_t magnitude = valor < 0 ? 0U - static_cast<std::uint32_t>(valor)
+                                        : static_cast<std::uint32_t>(valor);
+    do {
+        algarismos[quantos++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (valor < 0) *destino++ = '-';
+    while (quantos > 0) *destino++ = algarismos[--quantos];
+    return destino;
+}
+
+char* escrevertexto(char* destino, const char* texto) {
+    const std::size_t tamanho = std::strlen(texto);
+    std::memcpy(destino, texto, tamanho);
+    return destino + tamanho;
+}
 
 char* escreverdecimal(char* destino, std::uint8_t valor) {
     if (valor >= 100) {
@@ -22,6 +39,15 @@ char* escreverdecimal(char* destino, std::uint8_t valor) {
 }
 
 }  // namespace
+
+std::size_t formatarcabecalho(char* destino, std::int32_t largura, std::int32_t altura) {
+    char* fim = escrevertexto(destino, "P3\n");
+    fim = escreverinteiro(fim, largura);
+    *fim++ = '\t';
+    fim = escreverinteiro(fim, altura);
+    fim = escrevertexto(fim, "\n255\n");
+    return static_cast<std::size_t>(fim - destino);
+}
 
 std::size_t formatarpixel(char* destino, std::uint8_t vermelho, std::uint8_t verde,
                           std::uint8_t azul) {

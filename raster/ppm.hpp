@@ -6,7 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-inline constexpr std::size_t MAXIMO_CABECALHO = 32;
+// "P3\n", two values of 32 bits with a sign, a tab, and "\n255\n".
+inline constexpr std::size_t MAXIMO_CABECALHO = sizeof "P3\n-2147483648\t-2147483648\n255\n" - 1;
 inline constexpr std::size_t MAXIMO_LINHA_PIXEL = sizeof "255\t255\t255\n" - 1;
 
 // "P3", the width and height separated by a tab, and the maximum value 255.

@@ -27,6 +27,21 @@ constexpr int contaramostras() {
 constexpr int AMOSTRAS = contaramostras();
 static_assert(AMOSTRAS == 10000);
 
+#ifdef __wasi__
+// The WebAssembly build makes the table as it starts, rather than carry its 40 KB in the
+// program that the web page loads before it can draw. t starts from a volatile zero, so
+// that the compiler cannot fold the loop back into data.
+std::array<float, AMOSTRAS> TEMPOS;
+[[maybe_unused]] const bool TEMPOS_FEITOS = [] {
+    volatile float zero = 0.0F;
+    float t = zero;
+    for (float& tempo : TEMPOS) {
+        tempo = t;
+        t = proximo(t);
+    }
+    return true;
+}();
+#else
 constexpr std::array<float, AMOSTRAS> TEMPOS = [] {
     std::array<float, AMOSTRAS> tempos{};
     float t = 0.0F;
@@ -36,6 +51,7 @@ constexpr std::array<float, AMOSTRAS> TEMPOS = [] {
     }
     return tempos;
 }();
+#endif
 
 // One coordinate along the segment: inicio + diferenca * t in double, truncated toward
 // zero. The difference is taken in 64 bits, where no pair of 32-bit coordinates

@@ -205,6 +205,22 @@ TEST(Ppm, HeaderSeparatesWidthAndHeightWithATab) {
     EXPECT_EQ(std::string(texto, tamanho), "P3\n256\t256\n255\n");
 }
 
+// The header's sizes are written as printf's %d writes them, whatever the value, and
+// the longest fits the room the header asks for.
+TEST(Ppm, HeaderMatchesPrintfForAnySize) {
+    for (const std::int32_t valor : {0, 1, 9, 10, 99, 100, 255, 256, 1000, 65535, -1, -10, MAXIMO,
+                                     MINIMO, MINIMO + 1}) {
+        char esperado[64];
+        const int tamanhoEsperado =
+            std::snprintf(esperado, sizeof esperado, "P3\n%d\t%d\n255\n", int{valor}, int{-valor / 2});
+        char texto[MAXIMO_CABECALHO];
+        const std::size_t tamanho = formatarcabecalho(texto, valor, -valor / 2);
+        ASSERT_EQ(std::string(texto, tamanho), std::string(esperado, tamanhoEsperado)) << valor;
+    }
+    char texto[MAXIMO_CABECALHO];
+    EXPECT_EQ(formatarcabecalho(texto, MINIMO, MINIMO), MAXIMO_CABECALHO);
+}
+
 TEST(Ppm, PixelLineIsThreeTabbedDecimals) {
     struct Caso {
         std::uint8_t vermelho, verde, azul;

@@ -1,5 +1,5 @@
-// The page: runs casa.wasm, whose bytes the page holds as base64 (#programa), with the
-// WASI of wasi.js, reads what it wrote with ppm.js, and shows it: the picture on the
+// The page: runs casa.wasm, whose bytes the page holds gzip'd, as base64 (#programa),
+// with the WASI of wasi.js, reads what it wrote with ppm.js, and shows it: the picture on the
 // canvas, its size, its SHA-256, how long the run took, and a link to download exactly
 // those bytes as casa.ppm. A classic script, and the program as text, not fetched: a
 // page opened from a file (file://) may load neither a module nor a .wasm file. The
@@ -46,7 +46,7 @@ performance.mark('casa:inicio');
   // Layout rounds lengths and places to fractions of a CSS pixel (and some engines, to
   // whole CSS pixels), which would stretch a square here and there by a screen pixel;
   // a transform does not round, so the canvas keeps its 256 CSS pixels and is scaled
-  // and moved by one, onto the screen's pixels, and its frame keeps the room. The device
+  // and moved by one, onto the screen's pixels, within its frame. The device
   // pixel ratio changes with the zoom and from screen to screen, and the column with the
   // window: this is done anew after each layout that moves the picture, before it is
   // painted.
@@ -73,16 +73,19 @@ performance.mark('casa:inicio');
       const caixa = moldura.getBoundingClientRect();
       const transformacao = `translate(${desvio(caixa.left + window.scrollX)}px, ` +
                             `${desvio(caixa.top + window.scrollY)}px) scale(${vezes / razao})`;
-      // Only a change is written, or each layout would ask for another.
+      // Only a change is written, or each layout would ask for another. The program's
+      // frame keeps its size, the column's width square, which holds the picture at any
+      // k, so that nothing below it moves; a frame that fits its picture (the
+      // explorer's, at the foot of the page, shown whole at once) takes the picture's.
       if (quadro.style.transform !== transformacao) quadro.style.transform = transformacao;
-      if (moldura.style.width !== lado) {
+      if (moldura.classList.contains('justa') && moldura.style.width !== lado) {
         moldura.style.width = lado;
         moldura.style.height = lado;
       }
     }
     $('ampliacao').textContent = vezes === 1
-      ? 'each one a pixel of this screen'
-      : `each one a square of ${vezes} × ${vezes} pixels of this screen`;
+      ? 'each a pixel of this screen'
+      : `each a square of ${vezes} × ${vezes} screen pixels`;
     if (resolucao === null || !resolucao.matches) {
       if (resolucao) resolucao.removeEventListener('change', ajustarquadro);
       resolucao = matchMedia(`(resolution: ${razao}dppx)`);
@@ -122,28 +125,48 @@ performance.mark('casa:inicio');
     return Array.from(soma, (b) => b.toString(16).padStart(2, '0')).join('');
   }
 
+  // The program's bytes, unpacked from the page with the browser's own gzip.
+  async function lerprograma() {
+    const comprimido = decodificarbase64($('programa').textContent);
+    const fluxo = new Blob([comprimido]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Uint8Array(await new Response(fluxo).arrayBuffer());
+  }
+
+  // A failure hides the picture's place and what is said of it, and says why.
+  function falhar(mensagem) {
+    for (const id of ['figura', 'dados', 'baixar']) $(id).hidden = true;
+    mostrarerro(mensagem);
+  }
+
   async function iniciar() {
+    // The picture's place, in its squares, before anything else.
+    acompanharquadro($('moldura'));
     if (typeof WebAssembly !== 'object') {
-      mostrarerro('This browser cannot run WebAssembly, so it cannot run casa. ' +
-                  'Any current Firefox, Chrome, Edge or Safari can.');
+      falhar('This browser cannot run WebAssembly, so it cannot run casa. ' +
+             'Any current Firefox, Chrome, Edge or Safari can.');
+      return;
+    }
+    if (typeof DecompressionStream !== 'function') {
+      falhar('This browser cannot unpack casa (it has no DecompressionStream). ' +
+             'Any current Firefox, Chrome, Edge or Safari can.');
       return;
     }
     let resultado;
     try {
-      resultado = executarwasi(new WebAssembly.Module(decodificarbase64($('programa').textContent)));
+      resultado = executarwasi(new WebAssembly.Module(await lerprograma()));
     } catch (e) {
-      mostrarerro(`casa could not run in this browser: ${e.message}`);
+      falhar(`casa could not run in this browser: ${e.message}`);
       return;
     }
     if (resultado.codigo !== 0) {
-      mostrarerro(`casa failed (exit status ${resultado.codigo}): ${resultado.erro.trim() || 'no message'}`);
+      falhar(`casa failed (exit status ${resultado.codigo}): ${resultado.erro.trim() || 'no message'}`);
       return;
     }
     let imagem;
     try {
       imagem = lerppm(resultado.saida);
     } catch (e) {
-      mostrarerro(`casa's output could not be read: ${e.message}`);
+      falhar(`casa's output could not be read: ${e.message}`);
       return;
     }
     const estado = $('estado');
@@ -154,8 +177,6 @@ performance.mark('casa:inicio');
     quadro.width = imagem.largura;
     quadro.height = imagem.altura;
     quadro.getContext('2d').putImageData(new ImageData(imagem.rgba, imagem.largura, imagem.altura), 0, 0);
-    $('figura').hidden = false;
-    acompanharquadro($('moldura'));
     performance.mark('casa:quadro');
 
     $('tamanho').textContent =
@@ -163,14 +184,13 @@ performance.mark('casa:inicio');
     $('tempo').textContent = `${resultado.duracao.toFixed(1)} ms`;
     const baixar = $('baixar');
     baixar.href = URL.createObjectURL(new Blob([resultado.saida], { type: 'image/x-portable-pixmap' }));
-    baixar.hidden = false;
+    baixar.classList.remove('espera');
     $('soma').textContent = await somasha256(resultado.saida);
-    $('dados').hidden = false;
     performance.mark('casa:soma');
     estado.dataset.estado = 'pronto';
     carregarexplorador();
   }
 
   // The script stands after everything it uses on the page.
-  iniciar().catch((e) => mostrarerro(`Something went wrong: ${e.message}`));
+  iniciar().catch((e) => falhar(`Something went wrong: ${e.message}`));
 })();

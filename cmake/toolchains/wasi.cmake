@@ -14,10 +14,12 @@ list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/../plataformas)
 # WASI has no threads, and a C++ exception cannot be thrown in wasm32 with these
 # libraries, and there is no dup for GoogleTest to capture a stream with: GoogleTest is
 # told so, and built without them.
-set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions")
-# The C library's debugging information is of no use to anyone running the program, and
-# the web page carries every byte of it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--strip-debug")
+# Bulk memory (every browser since 2021, Node.js since 12): memcpy and memset are one
+# instruction each, not a kilobyte of code apiece.
+set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -mbulk-memory -ftls-model=local-exec")
+# Neither the C library's debugging information nor the functions' names are of use to
+# anyone running the program, and the web page carries every byte of it.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--strip-all")
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 set(CASA_GTEST_DEFINICOES GTEST_HAS_PTHREAD=0 GTEST_HAS_EXCEPTIONS=0 GTEST_HAS_STREAM_REDIRECTION=0)
 set(CASA_GTEST_OPCOES -fno-exceptions)

@@ -20,9 +20,11 @@
 // links whose address is broken must show the program's choices and say what was
 // ignored, taking nothing of it as markup. The squares, and the figure below
 // them, are checked at the sizes of common screens and at the ratios the driver can
-// set, each set on the open page as a zoom or a new screen would; and the time from the
-// page's first script to the picture on the canvas, against the run's, is printed and
-// held to a limit. Where a driver cannot watch something, motores/ says how else it is
+// set, each set on the open page as a zoom or a new screen would. Nothing may move once
+// laid out: where the picture's frame and what stands below it are, frame by frame from
+// the first, and in Chromium the layout shift it counts. And the time from navigation
+// to the picture ready, against a page that shows it as a PNG file, is printed and held
+// to a limit. Where a driver cannot watch something, motores/ says how else it is
 // checked. Screenshots go into OUTPUT_FOLDER.
 import { spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
@@ -30,6 +32,7 @@ import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { gzipSync } from 'node:zlib';
 import { PNG } from 'pngjs';
 import { iniciarservidor } from './servidor.mjs';
 
@@ -60,16 +63,45 @@ const TELAS = [
 ];
 // The figure of why the house is upside down: none of its text may be shown smaller.
 const LETRA_MINIMA = 12;
-// From the page's first script to the picture on the canvas, against the program's run
-// as the page shows it, the median of CARGAS loads: at most this many times the run. The
-// aim is twice the run, which no engine reaches: compiling the program alone takes
-// longer than running it in Firefox (4 to 7 ms against 2 to 3), and about as long in
-// the others. Each limit is what its engine reaches, about 3 × in Chromium and WebKit
-// and 7 × in Firefox, with room for a busy machine; the page's former reader of the
-// text, a string for each value, took 12 × in Chromium, 11 × in WebKit and 20 × in
-// Firefox.
-const LIMITES_TEMPO = { chromium: 6, firefox: 14, webkit: 8 };
-const CARGAS = 5;
+// From navigation to the picture on the screen, against a page that shows the same
+// picture as a PNG file (docs/casa.png) with the same stylesheet: the medians of CARGAS
+// loads of each, one after the other, from 127.0.0.1 and from a file. A picture file is
+// what a reader would otherwise look at, and the aim is 1.1 × its time; no engine
+// reaches it yet (about 2 × in Chromium, 1.4 to 1.6 × in Firefox, 3 × in WebKit, whose
+// PNG page is ready in some 15 ms), so each is held to about twice what it reaches, as
+// a guard against a page that gets slower.
+const LIMITES_PNG = { chromium: 4, firefox: 3.5, webkit: 7 };
+const CARGAS = 7;
+const PNG_CASA = readFileSync(path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../docs/casa.png'));
+// The PNG page: its picture is ready when the image has decoded, and says so with the
+// same mark as the program's page.
+const PAGINA_PNG = `<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>casa — the upside-down house</title>
+<link rel="stylesheet" href="estilo.css">
+</head>
+<body>
+<main>
+  <h1>casa</h1>
+  <figure id="figura"><div class="moldura"><img id="quadro" src="casa.png" width="256" height="256" alt="The picture casa draws"></div></figure>
+  <script src="png.js"></script>
+</main>
+</body>
+</html>
+`;
+const SCRIPT_PNG = "document.getElementById('quadro').decode().then(() => performance.mark('casa:quadro'));\n";
+// Each frame, from the first, where what stands below the picture's top is on the page:
+// a script put first into the page's head, from its own folder (the policy allows it).
+const VIGIA_LAYOUT = `window.casaPosicoes = [];
+(function vigiar() {
+  const onde = (id) => { const e = document.getElementById(id); return e ? e.getBoundingClientRect().top + scrollY : null; };
+  casaPosicoes.push({ moldura: onde('moldura'), dados: onde('dados'), porque: onde('porque') });
+  if (!performance.getEntriesByName('casa:explorador').length) requestAnimationFrame(vigiar);
+})();
+`;
 
 const falhas = [];
 function verificar(condicao, mensagem) {
@@ -150,12 +182,13 @@ function programaquefalha(mensagem) {
 
 // The page as it is where it cannot run the program, each from a folder of its own on
 // the server: what it must say then, in words.
-const trocarprograma = (base64) => (html) =>
-  html.replace(/(<script id="programa"[^>]*>)[^<]*(<\/script>)/, `$1${base64}$2`);
+// The page holds its program gzip'd.
+const trocarprograma = (base64) => (html) => html.replace(/(<script id="programa"[^>]*>)[^<]*(<\/script>)/,
+  `$1${gzipSync(Buffer.from(base64, 'base64')).toString('base64')}$2`);
 const FALHAS = {
   'without-webassembly': {
     // A first script that takes WebAssembly away, as a browser without it is.
-    html: (html) => html.replace('<script src="casa.js">', '<script src="sem-webassembly.js"></script>\n$&'),
+    html: (html) => html.replace('<script id="codigo">', '<script src="sem-webassembly.js"></script>\n$&'),
     arquivos: { 'sem-webassembly.js': 'delete globalThis.WebAssembly;\n' },
     esperado: /cannot run WebAssembly/,
   },
@@ -169,7 +202,17 @@ const FALHAS = {
 const servidor = await iniciarservidor(pastaPagina, {
   ...FALHAS,
   'without-policy': { html: (html) => html.replace(/<meta http-equiv="Content-Security-Policy"[^>]*>\n/, '') },
+  png: { html: () => PAGINA_PNG, arquivos: { 'casa.png': PNG_CASA, 'png.js': SCRIPT_PNG } },
+  'layout-watched': { html: (html) => html.replace('<head>', '<head>\n<script src="vigia-layout.js"></script>'),
+                      arquivos: { 'vigia-layout.js': VIGIA_LAYOUT } },
 });
+// The PNG page as a file, in a folder of its own.
+const pastaPng = path.join(pastaSaida, 'pagina-png');
+mkdirSync(pastaPng, { recursive: true });
+writeFileSync(path.join(pastaPng, 'index.html'), PAGINA_PNG);
+writeFileSync(path.join(pastaPng, 'png.js'), SCRIPT_PNG);
+writeFileSync(path.join(pastaPng, 'casa.png'), PNG_CASA);
+writeFileSync(path.join(pastaPng, 'estilo.css'), readFileSync(path.join(pastaPagina, 'estilo.css')));
 const ENDERECOS = { http: servidor.endereco, file: pathToFileURL(pastaPagina).href + '/' };
 const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -600,30 +643,82 @@ async function conferirtelas(motor) {
               `a picture pixel, the figure's smallest text): ${vistos.join('; ')}`);
 }
 
-// The time from the page's first script to the picture on the canvas, against the run
-// the page shows, over CARGAS loads from the page's folder.
-async function conferirtempo(motor) {
-  const pagina = [];
-  const execucao = [];
-  const razoes = [];
-  for (let carga = 0; carga < CARGAS; carga++) {
-    const aba = await abrir(motor, `${motor.nome}, load ${carga + 1}`, ENDERECOS.file, ENDERECOS.file + 'index.html');
-    const marcas = await aba.avaliar(() => {
-      const quando = (nome) => performance.getEntriesByName(nome)[0].startTime;
-      return { ate: quando('casa:quadro') - quando('casa:inicio'), execucao: parseFloat(document.getElementById('tempo').textContent) };
+// The picture ready, from navigation: the mark casa:quadro, which both pages set.
+async function marcaquadro(motor, endereco) {
+  const aba = await motor.abrir(endereco, TELAS[0]);
+  let quando = null;
+  for (let vez = 0; vez < 300 && quando === null; vez++) {
+    quando = await aba.avaliar(() => {
+      const marca = performance.getEntriesByName('casa:quadro')[0];
+      return marca ? marca.startTime : null;
     });
-    await aba.fechar();
-    pagina.push(marcas.ate);
-    execucao.push(marcas.execucao);
-    razoes.push(marcas.ate / marcas.execucao);
+    if (quando === null) await new Promise((pronto) => setTimeout(pronto, 20));
   }
-  const razao = mediana(razoes);
-  console.log(`${motor.nome}: the picture on the canvas ${mediana(pagina).toFixed(1)} ms after the page's first script ` +
-              `starts, the run ${mediana(execucao).toFixed(1)} ms: ${razao.toFixed(2)} × the run ` +
-              `(medians of ${CARGAS} loads; each: ${pagina.map((t, i) => `${t.toFixed(1)}/${execucao[i].toFixed(1)}`).join(', ')})`);
-  const limite = LIMITES_TEMPO[motor.nome];
-  verificar(razao <= limite, `${motor.nome}: the picture is on the canvas ${razao.toFixed(2)} × the run after the ` +
-                             `page's first script starts, above ${limite} ×`);
+  await aba.fechar();
+  return quando;
+}
+
+// The page against the PNG page, CARGAS loads of each, one after the other, from
+// 127.0.0.1 and from a file: the ratio of the medians, printed and held to a limit.
+async function conferirtempo(motor) {
+  const linhas = [];
+  for (const [nome, casa, png] of [['http', `${ENDERECOS.http}index.html`, `${servidor.endereco}png/index.html`],
+                                   ['file', `${ENDERECOS.file}index.html`, `${pathToFileURL(pastaPng).href}/index.html`]]) {
+    const tempos = { casa: [], png: [] };
+    for (let carga = 0; carga < CARGAS; carga++) {
+      tempos.casa.push(await marcaquadro(motor, casa));
+      tempos.png.push(await marcaquadro(motor, png));
+    }
+    if (!verificar(tempos.casa.every((t) => t !== null) && tempos.png.every((t) => t !== null),
+                   `${motor.nome}, ${nome}: a load never showed its picture`)) continue;
+    const razao = mediana(tempos.casa) / mediana(tempos.png);
+    linhas.push(`${nome} ${mediana(tempos.casa).toFixed(1)} ms against ${mediana(tempos.png).toFixed(1)} ms, ${razao.toFixed(2)} ×`);
+    verificar(razao <= LIMITES_PNG[motor.nome], `${motor.nome}, ${nome}: the picture is ready ${razao.toFixed(2)} × ` +
+              `as late as the PNG page's, above ${LIMITES_PNG[motor.nome]} × (each: ${tempos.casa.map((t) => t.toFixed(0))}; ` +
+              `the PNG page: ${tempos.png.map((t) => t.toFixed(0))})`);
+  }
+  console.log(`${motor.nome}: from navigation to the picture ready, against a PNG of it (medians of ${CARGAS} ` +
+              `alternated loads of each): ${linhas.join('; ')}`);
+}
+
+// Nothing moves once drawn: each frame from the first, where the picture's frame, what
+// is said of it and the section below it stood, against where they stand at the end;
+// and, where the engine reports them (Chromium), the layout shifts it counted.
+async function conferirestabilidade(motor) {
+  const base = `${servidor.endereco}layout-watched/`;
+  const rotulo = `${motor.nome}, layout`;
+  const aba = await abrir(motor, rotulo, base, `${base}index.html`);
+  const visto = await aba.avaliar(() => new Promise((pronto) => {
+    const fim = { moldura: document.getElementById('moldura').getBoundingClientRect().top + scrollY,
+                  dados: document.getElementById('dados').getBoundingClientRect().top + scrollY,
+                  porque: document.getElementById('porque').getBoundingClientRect().top + scrollY };
+    const resultado = { fim, quadros: window.casaPosicoes, deslocamento: null };
+    if (!('PerformanceObserver' in window) ||
+        !(PerformanceObserver.supportedEntryTypes || []).includes('layout-shift')) {
+      pronto(resultado);
+      return;
+    }
+    let soma = 0;
+    new PerformanceObserver((lista) => {
+      for (const e of lista.getEntries()) if (!e.hadRecentInput) soma += e.value;
+    }).observe({ type: 'layout-shift', buffered: true });
+    setTimeout(() => pronto({ ...resultado, deslocamento: soma }), 200);
+  }));
+  const movidos = [];
+  for (const quadro of visto.quadros) {
+    for (const [id, topo] of Object.entries(quadro)) {
+      if (topo !== null && Math.abs(topo - visto.fim[id]) > 0.5) movidos.push(`#${id} at ${topo.toFixed(1)}, then ${visto.fim[id].toFixed(1)}`);
+    }
+  }
+  verificar(movidos.length === 0, `${rotulo}: moved after it was first laid out: ${[...new Set(movidos)].slice(0, 5).join('; ')}`);
+  if (visto.deslocamento !== null) {
+    verificar(visto.deslocamento === 0, `${rotulo}: cumulative layout shift ${visto.deslocamento}`);
+  }
+  await aba.conferirpedidos();
+  await aba.fechar();
+  console.log(`${rotulo}: the picture's frame, what is said of it and the section below ` +
+              `${movidos.length === 0 ? 'stood still' : 'MOVED'} over ${visto.quadros.length} frames from the first` +
+              (visto.deslocamento === null ? '' : `; cumulative layout shift ${visto.deslocamento}`));
 }
 
 const provados = [];
@@ -639,6 +734,7 @@ try {
       await conferirligacoesquebradas(motor);
       for (const variante of Object.keys(FALHAS)) await conferirerro(motor, variante);
       if (!liberacao) await conferirtelas(motor);
+      await conferirestabilidade(motor);
       if (!liberacao) await conferirtempo(motor);
       // The engine's console, where its driver does not watch it.
       if (motor.console) {

@@ -15,6 +15,7 @@ const TIPOS = {
   '.css': 'text/css',
   '.js': 'text/javascript',
   '.svg': 'image/svg+xml',
+  '.png': 'image/png',
 };
 
 // iniciarservidor(PAGE_FOLDER, { VARIANT: { html(text) -> text, arquivos: { NAME: text } } })
