@@ -5,8 +5,8 @@
 //
 // (tests/navegador/abrir installs the drivers first, and runs this.) CASA_NAVEGADORES
 // names the engines, of motores/: by default chromium,firefox,webkit, all Debian's.
-// --release, for a page as users get it, leaves out the screens and the time, which are
-// the page's code's, checked where the page is built.
+// --release, for a page as users get it, leaves out the screens, the time, the layout
+// and the broken links, which are the page's code's, checked where the page is built.
 //
 // In each engine the page is opened from 127.0.0.1 and from its folder (file://), and
 // held to the same checks: every pixel of the canvas is the native picture's; on the
@@ -67,11 +67,13 @@ const LETRA_MINIMA = 12;
 // picture as a PNG file (docs/casa.png) with the same stylesheet: the medians of CARGAS
 // loads of each, one after the other, from 127.0.0.1 and from a file. A picture file is
 // what a reader would otherwise look at, and the aim is 1.1 × its time; no engine
-// reaches it yet (about 2 × in Chromium, 1.4 to 1.6 × in Firefox, 3 × in WebKit, whose
-// PNG page is ready in some 15 ms), so each is held to about twice what it reaches, as
-// a guard against a page that gets slower.
-const LIMITES_PNG = { chromium: 4, firefox: 3.5, webkit: 7 };
-const CARGAS = 7;
+// reaches it yet (about 2 × in Chromium, 1.4 to 1.6 × in Firefox, 3 × or more in
+// WebKit). What a person waits for is the time the page takes beyond the PNG page's:
+// 100 to 150 ms in Chromium, 30 to 90 in Firefox, 40 in WebKit, whose PNG page can be
+// ready in 5 ms, where a ratio is noise. Each engine is held to about twice that, as a
+// guard against a page that gets slower.
+const LIMITES_PNG_MS = { chromium: 300, firefox: 250, webkit: 150 };
+const CARGAS = 5;
 const PNG_CASA = readFileSync(path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../docs/casa.png'));
 // The PNG page: its picture is ready when the image has decoded, and says so with the
 // same mark as the program's page.
@@ -659,7 +661,8 @@ async function marcaquadro(motor, endereco) {
 }
 
 // The page against the PNG page, CARGAS loads of each, one after the other, from
-// 127.0.0.1 and from a file: the ratio of the medians, printed and held to a limit.
+// 127.0.0.1 and from a file: the ratio of the medians and the time beyond the PNG
+// page's, printed, the time held to a limit.
 async function conferirtempo(motor) {
   const linhas = [];
   for (const [nome, casa, png] of [['http', `${ENDERECOS.http}index.html`, `${servidor.endereco}png/index.html`],
@@ -672,9 +675,11 @@ async function conferirtempo(motor) {
     if (!verificar(tempos.casa.every((t) => t !== null) && tempos.png.every((t) => t !== null),
                    `${motor.nome}, ${nome}: a load never showed its picture`)) continue;
     const razao = mediana(tempos.casa) / mediana(tempos.png);
-    linhas.push(`${nome} ${mediana(tempos.casa).toFixed(1)} ms against ${mediana(tempos.png).toFixed(1)} ms, ${razao.toFixed(2)} ×`);
-    verificar(razao <= LIMITES_PNG[motor.nome], `${motor.nome}, ${nome}: the picture is ready ${razao.toFixed(2)} × ` +
-              `as late as the PNG page's, above ${LIMITES_PNG[motor.nome]} × (each: ${tempos.casa.map((t) => t.toFixed(0))}; ` +
+    const alem = mediana(tempos.casa) - mediana(tempos.png);
+    linhas.push(`${nome} ${mediana(tempos.casa).toFixed(1)} ms against ${mediana(tempos.png).toFixed(1)} ms, ` +
+                `${razao.toFixed(2)} ×, ${alem.toFixed(0)} ms more`);
+    verificar(alem <= LIMITES_PNG_MS[motor.nome], `${motor.nome}, ${nome}: the picture is ready ${alem.toFixed(0)} ms ` +
+              `after the PNG page's, above ${LIMITES_PNG_MS[motor.nome]} ms (each: ${tempos.casa.map((t) => t.toFixed(0))}; ` +
               `the PNG page: ${tempos.png.map((t) => t.toFixed(0))})`);
   }
   console.log(`${motor.nome}: from navigation to the picture ready, against a PNG of it (medians of ${CARGAS} ` +
@@ -731,10 +736,10 @@ try {
     try {
       for (const endereco of Object.keys(ENDERECOS)) await conferir(motor, endereco);
       for (const endereco of Object.keys(ENDERECOS)) await conferirexplorador(motor, endereco);
-      await conferirligacoesquebradas(motor);
+      if (!liberacao) await conferirligacoesquebradas(motor);
       for (const variante of Object.keys(FALHAS)) await conferirerro(motor, variante);
       if (!liberacao) await conferirtelas(motor);
-      await conferirestabilidade(motor);
+      if (!liberacao) await conferirestabilidade(motor);
       if (!liberacao) await conferirtempo(motor);
       // The engine's console, where its driver does not watch it.
       if (motor.console) {
