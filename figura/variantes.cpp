@@ -19,44 +19,23 @@ struct Variante {
     modelo::Escolhas escolhas;
 };
 
-constexpr modelo::Escolhas com(modelo::Escolha escolha) {
-    modelo::Escolhas e;
-    switch (escolha) {
-        case modelo::Escolha::PI:
-            e.pi = modelo::Pi::VERDADEIRO;
-            break;
-        case modelo::Escolha::ARREDONDAMENTO:
-            e.arredondamento = modelo::Arredondamento::PISO;
-            break;
-        case modelo::Escolha::PARAMETRO:
-            e.parametro = modelo::Parametro::DUPLA;
-            break;
-        case modelo::Escolha::ENDERECAMENTO:
-            e.enderecamento = modelo::Enderecamento::RECORTADO;
-            break;
-        case modelo::Escolha::ANGULO:
-            break;
-    }
-    return e;
-}
-
-constexpr modelo::Escolhas girado(std::int32_t graus) {
-    modelo::Escolhas e;
-    e.angulo = graus;
-    return e;
-}
-
 constexpr Variante VARIANTES[] = {
-    {"pi", "π is the true π, not 3.14", modelo::Escolha::PI, com(modelo::Escolha::PI)},
-    {"piso", "a turned corner is rounded down (floor), not truncated toward zero",
-     modelo::Escolha::ARREDONDAMENTO, com(modelo::Escolha::ARREDONDAMENTO)},
-    {"dupla", "t is kept in double precision, not single", modelo::Escolha::PARAMETRO,
-     com(modelo::Escolha::PARAMETRO)},
-    {"recortado", "each row and column is held to 0–255, not one flat run of bytes",
-     modelo::Escolha::ENDERECAMENTO, com(modelo::Escolha::ENDERECAMENTO)},
-    {"angulo-0", "the turn is 0°, not 180°", modelo::Escolha::ANGULO, girado(0)},
-    {"angulo-179", "the turn is 179°", modelo::Escolha::ANGULO, girado(179)},
-    {"angulo-181", "the turn is 181°", modelo::Escolha::ANGULO, girado(181)},
+    {"pi", "π is the true π, not 3.14", modelo::Escolha::PI, {.pi = modelo::Pi::VERDADEIRO}},
+    {"piso",
+     "a turned corner is rounded down (floor), not truncated toward zero",
+     modelo::Escolha::ARREDONDAMENTO,
+     {.arredondamento = modelo::Arredondamento::PISO}},
+    {"dupla",
+     "t is kept in double precision, not single",
+     modelo::Escolha::PARAMETRO,
+     {.parametro = modelo::Parametro::DUPLA}},
+    {"recortado",
+     "each row and column is held to 0–255, not one flat run of bytes",
+     modelo::Escolha::ENDERECAMENTO,
+     {.enderecamento = modelo::Enderecamento::RECORTADO}},
+    {"angulo-0", "the turn is 0°, not 180°", modelo::Escolha::ANGULO, {.angulo = 0}},
+    {"angulo-179", "the turn is 179°", modelo::Escolha::ANGULO, {.angulo = 179}},
+    {"angulo-181", "the turn is 181°", modelo::Escolha::ANGULO, {.angulo = 181}},
 };
 
 modelo::Casa programa;

@@ -4,6 +4,8 @@
 #include <cstdarg>
 #include <cstdlib>
 
+#include "ppm.hpp"
+
 namespace modelo {
 
 bool trocada(Escolha escolha, const Escolhas& escolhas) {
@@ -53,8 +55,9 @@ bool programaPronto = false;
 #endif
 
 // A sentence, written piece by piece and cut where it no longer fits. Its formats take
-// %d, %lld and %s alone: a formatter of its own, not printf's, which would bring the C
-// library's standard streams into the web page's module with it.
+// %d, %lld and %s alone, its numbers written as the picture's header writes them: not
+// printf, which would bring the C library's standard streams into the web page's module
+// with it.
 class Frase {
 public:
     Frase(char* texto, std::size_t tamanho) : texto_(texto), tamanho_(tamanho) {
@@ -91,17 +94,9 @@ private:
     }
 
     void numero(long long n) {
-        char algarismos[24];
-        int quantos = 0;
-        // In unsigned arithmetic, so that the most negative number has a magnitude too.
-        unsigned long long magnitude =
-            n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
-        do {
-            algarismos[quantos++] = static_cast<char>('0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude > 0);
-        if (n < 0) por('-');
-        while (quantos > 0) por(algarismos[--quantos]);
+        char algarismos[MAXIMO_INTEIRO];
+        const char* const fim = escreverinteiro(algarismos, n);
+        for (const char* c = algarismos; c != fim; ++c) por(*c);
     }
 
     char* texto_;

@@ -4,23 +4,6 @@
 
 namespace {
 
-// A signed decimal, as printf's %d writes it. Not printf itself: the WebAssembly build
-// would carry its 10 KB of code, and compile it before the first line is out.
-char* escreverinteiro(char* destino, std::int32_t valor) {
-    char algarismos[10];
-    int quantos = 0;
-    // In unsigned arithmetic, so that the most negative value has a magnitude too.
-    std::uint32_t magnitude = valor < 0 ? 0U - static_cast<std::uint32_t>(valor)
-                                        : static_cast<std::uint32_t>(valor);
-    do {
-        algarismos[quantos++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude > 0);
-    if (valor < 0) *destino++ = '-';
-    while (quantos > 0) *destino++ = algarismos[--quantos];
-    return destino;
-}
-
 char* escrevertexto(char* destino, const char* texto) {
     const std::size_t tamanho = std::strlen(texto);
     std::memcpy(destino, texto, tamanho);
@@ -39,6 +22,21 @@ char* escreverdecimal(char* destino, std::uint8_t valor) {
 }
 
 }  // namespace
+
+char* escreverinteiro(char* destino, std::int64_t valor) {
+    char algarismos[MAXIMO_INTEIRO];
+    int quantos = 0;
+    // In unsigned arithmetic, so that the most negative value has a magnitude too.
+    std::uint64_t magnitude =
+        valor < 0 ? 0U - static_cast<std::uint64_t>(valor) : static_cast<std::uint64_t>(valor);
+    do {
+        algarismos[quantos++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (valor < 0) *destino++ = '-';
+    while (quantos > 0) *destino++ = algarismos[--quantos];
+    return destino;
+}
 
 std::size_t formatarcabecalho(char* destino, std::int32_t largura, std::int32_t altura) {
     char* fim = escrevertexto(destino, "P3\n");

@@ -89,32 +89,6 @@ void PrintTo(const Variante& v, std::ostream* saida) {
     *saida << v.nome;
 }
 
-constexpr Escolhas com(modelo::Pi pi) {
-    Escolhas e;
-    e.pi = pi;
-    return e;
-}
-constexpr Escolhas com(modelo::Arredondamento a) {
-    Escolhas e;
-    e.arredondamento = a;
-    return e;
-}
-constexpr Escolhas com(modelo::Parametro p) {
-    Escolhas e;
-    e.parametro = p;
-    return e;
-}
-constexpr Escolhas com(modelo::Enderecamento en) {
-    Escolhas e;
-    e.enderecamento = en;
-    return e;
-}
-constexpr Escolhas angulo(std::int32_t graus) {
-    Escolhas e;
-    e.angulo = graus;
-    return e;
-}
-
 // The program's corners, (row, column), turned and truncated.
 #define CANTOS_DO_PROGRAMA                                                  \
     {127, 447}, {191, 384}, {127, 319}, {127, 427}, {0, 427}, {127, 339}, { \
@@ -158,38 +132,47 @@ INSTANTIATE_TEST_SUITE_P(
         Variante{"the_programs", modelo::PROGRAMA, 722, 10000, {CANTOS_DO_PROGRAMA}, 0},
         // Every corner moves by a pixel.
         Variante{"true_pi",
-                 com(modelo::Pi::VERDADEIRO),
+                 Escolhas{.pi = modelo::Pi::VERDADEIRO},
                  599,
                  10000,
                  {{128, 448}, {192, 384}, {128, 320}, {128, 428}, {0, 428}, {128, 340}, {0, 340}},
                  1007},
         // The wall feet, at rows -0.27 and -0.13, go to row -1.
         Variante{"floor",
-                 com(modelo::Arredondamento::PISO),
+                 Escolhas{.arredondamento = modelo::Arredondamento::PISO},
                  724,
                  10000,
                  {{127, 447}, {191, 384}, {127, 319}, {127, 427}, {-1, 427}, {127, 339}, {-1, 339}},
                  176},
         // One more sample a segment, and not one pixel changes.
-        Variante{"t_in_double", com(modelo::Parametro::DUPLA), 722, 10001, {CANTOS_DO_PROGRAMA}, 0},
+        Variante{"t_in_double",
+                 Escolhas{.parametro = modelo::Parametro::DUPLA},
+                 722,
+                 10001,
+                 {CANTOS_DO_PROGRAMA},
+                 0},
         // The whole turned house lies past the right edge.
-        Variante{
-            "clipped", com(modelo::Enderecamento::RECORTADO), 0, 10000, {CANTOS_DO_PROGRAMA}, 722},
+        Variante{"clipped",
+                 Escolhas{.enderecamento = modelo::Enderecamento::RECORTADO},
+                 0,
+                 10000,
+                 {CANTOS_DO_PROGRAMA},
+                 722},
         // Not turned: the floor, on row 256, falls outside.
         Variante{"angle_0",
-                 angulo(0),
+                 Escolhas{.angulo = 0},
                  510,
                  10000,
                  {{128, 64}, {64, 128}, {128, 192}, {128, 84}, {256, 84}, {128, 172}, {256, 172}},
                  964},
         Variante{"angle_179",
-                 angulo(179),
+                 Escolhas{.angulo = 179},
                  678,
                  10000,
                  {{124, 447}, {189, 385}, {126, 319}, {124, 427}, {-3, 425}, {126, 339}, {-1, 337}},
                  1302},
         Variante{"angle_181",
-                 angulo(181),
+                 Escolhas{.angulo = 181},
                  732,
                  10000,
                  {{131, 447}, {194, 382}, {129, 319}, {130, 427}, {2, 430}, {129, 339}, {1, 342}},
@@ -262,40 +245,43 @@ TEST_P(FraseDaEscolha, SaysWhatTheModelDrew) {
 INSTANTIATE_TEST_SUITE_P(
     Modelo, FraseDaEscolha,
     testing::Values(
-        Frase{"true_pi", modelo::Escolha::PI, com(modelo::Pi::VERDADEIRO),
+        Frase{"true_pi", modelo::Escolha::PI, Escolhas{.pi = modelo::Pi::VERDADEIRO},
               "With the true π every corner moves by a pixel, corner 1 from (127, 447) to (128, "
               "448): "
               "599 pixels instead of 722."},
-        Frase{"floor", modelo::Escolha::ARREDONDAMENTO, com(modelo::Arredondamento::PISO),
+        Frase{"floor", modelo::Escolha::ARREDONDAMENTO,
+              Escolhas{.arredondamento = modelo::Arredondamento::PISO},
               "With floor instead of truncation toward zero, corners 5 and 7 go to row -1: 724 "
               "pixels "
               "instead of 722."},
         Frase{
-            "t_in_double", modelo::Escolha::PARAMETRO, com(modelo::Parametro::DUPLA),
+            "t_in_double", modelo::Escolha::PARAMETRO,
+            Escolhas{.parametro = modelo::Parametro::DUPLA},
             "With t in double precision each segment takes 10001 samples instead of 10000, and not "
             "one pixel changes: the same 722 pixels."},
         Frase{
-            "clipped", modelo::Escolha::ENDERECAMENTO, com(modelo::Enderecamento::RECORTADO),
+            "clipped", modelo::Escolha::ENDERECAMENTO,
+            Escolhas{.enderecamento = modelo::Enderecamento::RECORTADO},
             "With each row and column held to 0 to 255, the whole turned house lies past the right "
             "edge and every write is dropped: not one pixel is left of the program's 722."},
         Frase{
-            "angle_0", modelo::Escolha::ANGULO, angulo(0),
+            "angle_0", modelo::Escolha::ANGULO, Escolhas{.angulo = 0},
             "Turned 0° instead of 180°: 510 pixels instead of 722; the floor falls wholly outside "
             "the picture."},
-        Frase{"angle_181", modelo::Escolha::ANGULO, angulo(181),
+        Frase{"angle_181", modelo::Escolha::ANGULO, Escolhas{.angulo = 181},
               "Turned 181° instead of 180°: 732 pixels instead of 722."},
         // A choice that is the program's says nothing.
-        Frase{"pi_not_switched", modelo::Escolha::PI, angulo(90), ""},
-        Frase{"angle_not_switched", modelo::Escolha::ANGULO, com(modelo::Pi::VERDADEIRO), ""}),
+        Frase{"pi_not_switched", modelo::Escolha::PI, Escolhas{.angulo = 90}, ""},
+        Frase{"angle_not_switched", modelo::Escolha::ANGULO, Escolhas{.pi = modelo::Pi::VERDADEIRO},
+              ""}),
     [](const testing::TestParamInfo<Frase>& info) { return std::string(info.param.nome); });
 
 // Several choices at once: one line for each switched choice, each that choice alone
 // against the program's, in order; cut to the room given, never past it.
 TEST(Modelo, SaysEachSwitchedChoiceOnItsOwnLine) {
-    Escolhas escolhas;
-    escolhas.pi = modelo::Pi::VERDADEIRO;
-    escolhas.enderecamento = modelo::Enderecamento::RECORTADO;
-    escolhas.angulo = 0;
+    const Escolhas escolhas{.pi = modelo::Pi::VERDADEIRO,
+                            .enderecamento = modelo::Enderecamento::RECORTADO,
+                            .angulo = 0};
     char texto[2048];
     const std::size_t n = modelo::explicartudo(escolhas, texto, sizeof texto);
     const std::string linhas(texto, n);

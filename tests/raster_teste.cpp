@@ -208,17 +208,32 @@ TEST(Ppm, HeaderSeparatesWidthAndHeightWithATab) {
 // The header's sizes are written as printf's %d writes them, whatever the value, and
 // the longest fits the room the header asks for.
 TEST(Ppm, HeaderMatchesPrintfForAnySize) {
-    for (const std::int32_t valor : {0, 1, 9, 10, 99, 100, 255, 256, 1000, 65535, -1, -10, MAXIMO,
-                                     MINIMO, MINIMO + 1}) {
+    for (const std::int32_t valor :
+         {0, 1, 9, 10, 99, 100, 255, 256, 1000, 65535, -1, -10, MAXIMO, MINIMO, MINIMO + 1}) {
         char esperado[64];
-        const int tamanhoEsperado =
-            std::snprintf(esperado, sizeof esperado, "P3\n%d\t%d\n255\n", int{valor}, int{-valor / 2});
+        const int tamanhoEsperado = std::snprintf(esperado, sizeof esperado, "P3\n%d\t%d\n255\n",
+                                                  int{valor}, int{-valor / 2});
         char texto[MAXIMO_CABECALHO];
         const std::size_t tamanho = formatarcabecalho(texto, valor, -valor / 2);
         ASSERT_EQ(std::string(texto, tamanho), std::string(esperado, tamanhoEsperado)) << valor;
     }
     char texto[MAXIMO_CABECALHO];
     EXPECT_EQ(formatarcabecalho(texto, MINIMO, MINIMO), MAXIMO_CABECALHO);
+}
+
+// The decimals themselves, as %lld writes them, to the ends of 64 bits.
+TEST(Ppm, IntegerMatchesPrintfToTheEndsOf64Bits) {
+    for (const std::int64_t valor :
+         {std::int64_t{0}, std::int64_t{7}, std::int64_t{-7}, std::int64_t{10000},
+          std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
+        char esperado[32];
+        const int tamanhoEsperado =
+            std::snprintf(esperado, sizeof esperado, "%lld", static_cast<long long>(valor));
+        char texto[MAXIMO_INTEIRO];
+        const char* const fim = escreverinteiro(texto, valor);
+        EXPECT_EQ(std::string(static_cast<const char*>(texto), fim),
+                  std::string(esperado, tamanhoEsperado));
+    }
 }
 
 TEST(Ppm, PixelLineIsThreeTabbedDecimals) {

@@ -106,7 +106,9 @@ performance.mark('casa:inicio');
     }
     ajustarquadro();
   }
+  // The explorer's, too.
   window.casaAcompanharQuadro = acompanharquadro;
+  window.casaDecodificarBase64 = decodificarbase64;
   window.addEventListener('resize', ajustarquadro);
 
   // The "What if" explorer, a script of its own that holds the model, once the picture

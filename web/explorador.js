@@ -5,8 +5,9 @@
 // in the page's address (#pi=true&angle=179), so that a link shows one variant and the
 // back button goes back through them.
 //
-// A classic script, loaded by casa.js once the program's picture is drawn, so that it
-// never delays it; a page opened from a file may load a script but not fetch a file.
+// A classic script, loaded by the page's script (casa.js) once the program's picture is
+// drawn, so that it never delays it; a page opened from a file may load a script but not
+// fetch a file. It takes from the page's script its base64 reader and its squares.
 'use strict';
 
 (function () {
@@ -78,14 +79,6 @@
     ESCOLHAS.forEach((e, i) => estado.trocadas[i] && partes.push(`${e.chave}=${e.valores[1]}`));
     if (estado.angulo !== ANGULO) partes.push(`angle=${estado.angulo}`);
     return partes.join('&');
-  }
-
-  function decodificarbase64(texto) {
-    if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(texto);
-    const binario = atob(texto);
-    const bytes = new Uint8Array(binario.length);
-    for (let i = 0; i < binario.length; i++) bytes[i] = binario.charCodeAt(i);
-    return bytes;
   }
 
   let modelo;
@@ -164,7 +157,7 @@
 
   function iniciar() {
     try {
-      modelo = new WebAssembly.Instance(new WebAssembly.Module(decodificarbase64(MODULO)), {});
+      modelo = new WebAssembly.Instance(new WebAssembly.Module(casaDecodificarBase64(MODULO)), {});
       modelo.exports._initialize();
     } catch (e) {
       // The program's picture stands; only the explorer is missing, and says why.
