@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "casa.hpp"
+#include "cena.hpp"
 #include "saida.hpp"
 
 int main() {

@@ -6,12 +6,13 @@
 // README, the web page and the packages carry what it writes as docs/figura.svg.
 //
 //   figura [FILE]        (standard output without FILE)
+#include <algorithm>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
-#include "casa.hpp"
+#include "cena.hpp"
 #include "imagem.hpp"
 
 namespace {
@@ -212,12 +213,10 @@ int painelescrito(int topo, const Canto (&girados)[NUMERO_CANTOS], int largura) 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Canto girados[NUMERO_CANTOS];
+    const CantosGirados giro = girarcantos();
+    const auto& girados = giro.cantos;
     int direita = LARGURA;
-    for (int i = 0; i < NUMERO_CANTOS; ++i) {
-        girados[i] = truncar(girar(CANTOS[i]));
-        if (girados[i].coluna + 24 > direita) direita = girados[i].coluna + 24;
-    }
+    for (const Canto& girado : girados) direita = std::max(direita, girado.coluna + 24);
 
     int topo = 8;
     topo = paineldado(topo) + ENTRELINHA;

@@ -19,6 +19,7 @@
 
 #include "geometria.hpp"
 #include "imagem.hpp"
+#include "impressao.hpp"
 #include "modelo.hpp"
 #include "saida.hpp"
 #include "segmento.hpp"
@@ -46,10 +47,6 @@ private:
     const std::uint8_t* dados_;
     std::size_t resta_;
 };
-
-const std::uint8_t* bytesimg() {
-    return reinterpret_cast<const std::uint8_t*>(&img);
-}
 
 void verificar(bool condicao) {
     if (!condicao) std::abort();
@@ -124,7 +121,7 @@ SO_VERIFICACAO bool coloridosentre(const std::uint8_t* cor, std::int64_t primeir
 
 // The pixel's bytes and no others changed, when its address is in the picture;
 // otherwise nothing did.
-void alterarumpixel(Leitor& entrada) {
+void alvoalterarpixel(Leitor& entrada) {
     const auto linha = entrada.ler<std::int32_t>();
     const auto coluna = entrada.ler<std::int32_t>();
     const std::uint8_t cor[CANAIS] = {1, entrada.ler<std::uint8_t>(), entrada.ler<std::uint8_t>()};
@@ -135,7 +132,7 @@ void alterarumpixel(Leitor& entrada) {
 
 // Every pixel the segment changed has its colour and lies between the addresses of
 // the corners of the segment's box, the first and the last it can reach.
-void desenharsegmento(Leitor& entrada) {
+void alvocasaConstrutor(Leitor& entrada) {
     const auto linhaInicio = entrada.ler<std::int32_t>();
     const auto colunaInicio = entrada.ler<std::int32_t>();
     const auto linhaFim = entrada.ler<std::int32_t>();
@@ -158,7 +155,7 @@ void desenharsegmento(Leitor& entrada) {
 
 // Any point and angle: a point on the pivot stays there, and a finite angle over
 // coordinates gives finite coordinates.
-void girarponto(Leitor& entrada) {
+void alvorotacionarPonto(Leitor& entrada) {
     const auto linha = entrada.ler<std::int32_t>();
     const auto coluna = entrada.ler<std::int32_t>();
     const auto pivoColuna = entrada.ler<std::int32_t>();
@@ -175,7 +172,7 @@ void girarponto(Leitor& entrada) {
 }
 
 // The fast drawing leaves the picture that the model's sample-by-sample loop leaves.
-void segmentocomoomodelo(Leitor& entrada) {
+void alvosegmentocomoomodelo(Leitor& entrada) {
     const auto linhaInicio = entrada.ler<std::int32_t>();
     const auto colunaInicio = entrada.ler<std::int32_t>();
     const auto linhaFim = entrada.ler<std::int32_t>();
@@ -238,7 +235,7 @@ SO_VERIFICACAO bool comoomodelo() {
 
 // The fast printer writes the model's text for a picture of arbitrary pixels: the rest
 // of the input, five bytes a pixel, its number and its colour.
-void impressaocomoomodelo(Leitor& entrada) {
+void alvoimpressaocomoomodelo(Leitor& entrada) {
     while (entrada.resta() >= 5) {
         const auto pixel = entrada.ler<std::uint16_t>();
         alterarpixel(0, pixel, entrada.ler<std::uint8_t>(), entrada.ler<std::uint8_t>(),
@@ -256,19 +253,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     limparimg();
     switch (entrada.ler<std::uint8_t>() % 5) {
         case 0:
-            alterarumpixel(entrada);
+            alvoalterarpixel(entrada);
             break;
         case 1:
-            desenharsegmento(entrada);
+            alvocasaConstrutor(entrada);
             break;
         case 2:
-            girarponto(entrada);
+            alvorotacionarPonto(entrada);
             break;
         case 3:
-            segmentocomoomodelo(entrada);
+            alvosegmentocomoomodelo(entrada);
             break;
         default:
-            impressaocomoomodelo(entrada);
+            alvoimpressaocomoomodelo(entrada);
             break;
     }
     return 0;

@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "casa.hpp"
+#include "cena.hpp"
 #include "geometria.hpp"
 #include "imagem.hpp"
 

@@ -12,11 +12,13 @@ inline constexpr std::int32_t CANAIS = 3;
 
 extern std::uint8_t img[ALTURA][LARGURA][CANAIS];
 
-// Writes the PPM header to standard output, then makes the picture black.
-void inicializarimg();
-
 // Makes every byte of the picture 0, and prints nothing.
 void limparimg();
+
+// The picture as the one flat run of bytes that it is addressed as.
+inline const std::uint8_t* bytesimg() {
+    return reinterpret_cast<const std::uint8_t*>(&img);
+}
 
 // The byte where the pixel (linha, coluna) starts, from the start of the picture. For
 // 32-bit coordinates it never overflows; it may lie outside the picture.
@@ -37,7 +39,3 @@ inline void alterarpixel(std::int32_t linha, std::int32_t coluna, std::uint8_t v
     pixel[1] = verde;
     pixel[2] = azul;
 }
-
-// Writes every pixel to standard output, one text line each, rows top to bottom and
-// each row left to right.
-void imprimirimg();

@@ -119,9 +119,8 @@ void enviar(const char* texto, std::size_t tamanho) {
     despejar();
 }
 
-bool concluir() {
+void concluir() {
     despejar();
-    return true;
 }
 
 #else
@@ -152,10 +151,10 @@ void guardar(std::size_t tamanho) {
     usado += tamanho;
 }
 
-bool concluir() {
+void concluir() {
     despejar();
     errno = 0;
-    return std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) lembrarerro();
 }
 
 #endif
@@ -176,16 +175,14 @@ void escreversaida(const char* texto, std::size_t tamanho) {
     guardar(tamanho);
 }
 
-void escreverrepetido(const char* texto, std::size_t tamanho, std::size_t vezes) {
-    if (tamanho > MAXIMO_REPETIDO) {
-        for (; vezes > 0; --vezes) escreversaida(texto, tamanho);
-        return;
-    }
+void escreverrepetido(const TextoCurto& texto, std::size_t vezes) {
+    const std::size_t tamanho = std::min(texto.tamanho, MAXIMO_REPETIDO);
     if (tamanho == 0) return;
     // Every copy is MAXIMO_REPETIDO bytes long, of which the next copy overwrites all but
-    // `tamanho`: one fixed-size copy a pixel, which the compiler makes two instructions.
+    // `tamanho`: one fixed-size copy a pixel, which the compiler makes two instructions,
+    // from a copy of its own that no write to the buffer can touch.
     char modelo[MAXIMO_REPETIDO];
-    std::memcpy(modelo, texto, MAXIMO_REPETIDO);
+    std::memcpy(modelo, texto.bytes, MAXIMO_REPETIDO);
     while (vezes > 0) {
         if (!cabe(tamanho)) despejar();
         const std::size_t cabem = std::min(vezes, (TAMANHO_MEMORIA - usado) / tamanho);
@@ -198,6 +195,17 @@ void escreverrepetido(const char* texto, std::size_t tamanho, std::size_t vezes)
     }
 }
 
+void escreverrepetido(const char* texto, std::size_t tamanho, std::size_t vezes) {
+    if (tamanho > MAXIMO_REPETIDO) {
+        for (; vezes > 0; --vezes) escreversaida(texto, tamanho);
+        return;
+    }
+    TextoCurto curto{};
+    std::memcpy(curto.bytes, texto, tamanho);
+    curto.tamanho = tamanho;
+    escreverrepetido(curto, vezes);
+}
+
 void escreverfixo(const char* texto, std::size_t tamanho) {
 #ifdef CASA_ESCRITA_REUNIDA
     if (tamanho != 0) acrescentar(texto, tamanho);
@@ -207,6 +215,6 @@ void escreverfixo(const char* texto, std::size_t tamanho) {
 }
 
 int concluirsaida() {
-    if (!concluir()) lembrarerro();
+    concluir();
     return primeiroerro;
 }

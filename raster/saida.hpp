@@ -10,10 +10,20 @@
 // Hands `tamanho` bytes of text to standard output; the text is copied.
 void escreversaida(const char* texto, std::size_t tamanho);
 
-// Hands `vezes` copies of the `tamanho` bytes of `texto`, one after another: a run of
-// pixels of one colour. The text is copied; `texto` must have MAXIMO_REPETIDO bytes that
-// may be read, whatever its length, and a text of at most that length is the fast case.
+// A line of at most MAXIMO_REPETIDO bytes in a buffer of exactly that many, all of which
+// may be read: a run copies the whole buffer a time, in two instructions, and only
+// `tamanho` bytes of each copy are kept.
 inline constexpr std::size_t MAXIMO_REPETIDO = 16;
+struct TextoCurto {
+    char bytes[MAXIMO_REPETIDO];
+    std::size_t tamanho;
+};
+
+// Hands `vezes` copies of the text, one after another: a run of pixels of one colour.
+// The text is copied. A `tamanho` beyond MAXIMO_REPETIDO is taken as MAXIMO_REPETIDO.
+void escreverrepetido(const TextoCurto& texto, std::size_t vezes);
+
+// The same for any text: the `tamanho` bytes of `texto` and no more are read.
 void escreverrepetido(const char* texto, std::size_t tamanho, std::size_t vezes);
 
 // The same for text that stays as it is until the program ends, a constant: where the

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "casa.hpp"
+#include "cena.hpp"
 #include "geometria.hpp"
 #include "imagem.hpp"
 

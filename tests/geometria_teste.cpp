@@ -2,14 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "geometria.hpp"
+#include "limites.hpp"
 
 namespace {
-
-constexpr std::int32_t MINIMO = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t MAXIMO = std::numeric_limits<std::int32_t>::max();
 
 TEST(ConverterRad, UsesPiOf3Point14RoundedOnceToSingle) {
     struct Caso {

@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "casa.hpp"
+#include "cena.hpp"
 #include "explicacao.hpp"
 #include "geometria.hpp"
 #include "modelo.hpp"
-#include "referencia.hpp"
+#include "captura.hpp"
 
 namespace {
 
@@ -27,7 +27,7 @@ std::unique_ptr<modelo::Casa> desenhada(const Escolhas& escolhas) {
 }
 
 std::string impresso(const modelo::Quadro& quadro) {
-    std::FILE* const arquivo = referencia::arquivotemporario();
+    std::FILE* const arquivo = captura::arquivotemporario();
     if (arquivo == nullptr) return "";
     modelo::imprimir(quadro, arquivo);
     std::string texto(static_cast<std::size_t>(std::ftell(arquivo)), '\0');
@@ -39,7 +39,7 @@ std::string impresso(const modelo::Quadro& quadro) {
 
 TEST(Modelo, AtTheProgramsChoicesWritesTheProgramsBytes) {
     int erro = -1;
-    const std::string programa = referencia::capturarsaida(desenharcasa, erro);
+    const std::string programa = captura::capturarsaida(desenharcasa, erro);
     ASSERT_EQ(erro, 0);
     ASSERT_EQ(programa.size(), 396119U);
     const std::string texto = impresso(desenhada(modelo::PROGRAMA)->quadro);

@@ -6,9 +6,9 @@
 
 #ifdef __wasi__
 // A WASI program cannot start another: the native test program runs these tests on
-// casa.wasm instead (tests/platforms).
+// casa.wasm instead (.ci/platforms).
 TEST(Programa, RunsCasaAsAUserDoes) {
-    GTEST_SKIP() << "starts casa as a process, which WASI cannot: tests/platforms runs the "
+    GTEST_SKIP() << "starts casa as a process, which WASI cannot: .ci/platforms runs the "
                     "native test program on casa.wasm";
 }
 #else
@@ -256,8 +256,9 @@ void pausar(int milissegundos) {
 // A parent that shares a non-blocking pipe with its children, and reads slower than
 // casa writes: casa is refused (EAGAIN) whenever the pipe is full, and must wait for the
 // reader, not give up. The pipe holds one page where the system lets it be set, and at
-// most 64 KiB elsewhere: far less than the picture, and less than most single writes,
-// so writes that take only part of their text, then refusals, cannot be avoided. The
+// most 64 KiB where it does not: far less than the picture, and less than most single
+// writes, so writes that take only part of their text, then refusals, cannot be avoided.
+// Where its size can be neither set nor read, the test skips. The
 // reader sees the pipe full while casa still runs before it reads a byte, then pauses
 // as it reads.
 TEST(Programa, WaitsForASlowReaderOfANonBlockingPipe) {
@@ -265,12 +266,17 @@ TEST(Programa, WaitsForASlowReaderOfANonBlockingPipe) {
     ASSERT_EQ(esperada.estado, 0);
     int cano[2];
     ASSERT_EQ(pipe(cano), 0);
-    int capacidade = 65536;
 #ifdef F_SETPIPE_SZ
     fcntl(cano[1], F_SETPIPE_SZ, 4096);
-    capacidade = fcntl(cano[1], F_GETPIPE_SZ);
+    const int capacidade = fcntl(cano[1], F_GETPIPE_SZ);
+    ASSERT_GT(capacidade, 0);
+    ASSERT_LE(capacidade, 65536);
+#else
+    // Nothing then tells how much the pipe holds, so nothing shows that casa is refused.
+    close(cano[0]);
+    close(cano[1]);
+    GTEST_SKIP() << "this system cannot set or read a pipe's size (no F_SETPIPE_SZ)";
 #endif
-    ASSERT_LT(capacidade, 65536 + 1);
     ASSERT_EQ(fcntl(cano[1], F_SETFL, fcntl(cano[1], F_GETFL) | O_NONBLOCK), 0);
     const std::string arquivoErro = arquivodoteste("erro");
     const int erro = open(arquivoErro.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "imagem.hpp"
+#include "limites.hpp"
 #include "ppm.hpp"
 #include "segmento.hpp"
 
@@ -15,9 +16,6 @@
 #endif
 
 namespace {
-
-constexpr std::int32_t MINIMO = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t MAXIMO = std::numeric_limits<std::int32_t>::max();
 
 bool colorido(std::int32_t linha, std::int32_t coluna) {
     const std::uint8_t* pixel = img[linha][coluna];

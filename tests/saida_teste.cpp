@@ -6,9 +6,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
-#include "referencia.hpp"
+#include "captura.hpp"
 #include "saida.hpp"
 
 // POSIX's processes and signals; WASI, which is not Windows either, has neither.
@@ -41,13 +43,14 @@ void PrintTo(const Repeticao& r, std::ostream* saida) {
 
 class Repetido : public testing::TestWithParam<Repeticao> {};
 
+constexpr char TEXTO[] = "0123456789abcdefghij";
 Repeticao repeticao;  // the case that escrevercorrida writes, as capturarsaida takes no argument
 
 void escrevercorrida() {
-    // Text past `tamanho` must not go out.
-    const char texto[] = "0123456789abcdefghij";
+    // The text in a buffer of its own length, so that the sanitizers see a read past it.
+    const std::vector<char> texto(TEXTO, TEXTO + repeticao.tamanho);
     escreversaida("<", 1);
-    escreverrepetido(texto, repeticao.tamanho, repeticao.vezes);
+    escreverrepetido(texto.data(), texto.size(), repeticao.vezes);
     escreversaida(">", 1);
 }
 
@@ -55,11 +58,37 @@ TEST_P(Repetido, SendsEveryCopyWholeInOrderAndNothingElse) {
     repeticao = GetParam();
     std::string esperado = "<";
     for (std::size_t i = 0; i < repeticao.vezes; ++i) {
-        esperado.append("0123456789abcdefghij", repeticao.tamanho);
+        esperado.append(TEXTO, repeticao.tamanho);
     }
     esperado += ">";
     int erro = -1;
-    const std::string obtido = referencia::capturarsaida(escrevercorrida, erro);
+    const std::string obtido = captura::capturarsaida(escrevercorrida, erro);
+    EXPECT_EQ(erro, 0);
+    ASSERT_EQ(obtido.size(), esperado.size());
+    EXPECT_TRUE(obtido == esperado) << "the copies differ from the text";
+}
+
+// The same from a short text in its buffer of MAXIMO_REPETIDO bytes, the rest of which
+// is not text and must not go out.
+void escrevercorridacurta() {
+    TextoCurto texto;
+    std::memset(texto.bytes, '#', sizeof texto.bytes);
+    std::memcpy(texto.bytes, TEXTO, std::min(repeticao.tamanho, MAXIMO_REPETIDO));
+    texto.tamanho = repeticao.tamanho;
+    escreversaida("<", 1);
+    escreverrepetido(texto, repeticao.vezes);
+    escreversaida(">", 1);
+}
+
+TEST_P(Repetido, SendsEveryCopyOfAShortTextAndNothingPastIt) {
+    repeticao = GetParam();
+    // A length past the buffer is taken as the whole buffer.
+    const std::size_t tamanho = std::min(repeticao.tamanho, MAXIMO_REPETIDO);
+    std::string esperado = "<";
+    for (std::size_t i = 0; i < repeticao.vezes; ++i) esperado.append(TEXTO, tamanho);
+    esperado += ">";
+    int erro = -1;
+    const std::string obtido = captura::capturarsaida(escrevercorridacurta, erro);
     EXPECT_EQ(erro, 0);
     ASSERT_EQ(obtido.size(), esperado.size());
     EXPECT_TRUE(obtido == esperado) << "the copies differ from the text";
@@ -197,7 +226,7 @@ TEST(Saida, ReportsAFailureThatOnlyTheFinalFlushMeets) {
 
 // A failure is remembered for the rest of the run, so each of these tests needs a
 // process of its own, and a WASI program cannot start one. casa.wasm meets the same
-// failures as a whole program: tests/platforms runs the native end-to-end tests on it.
+// failures as a whole program: .ci/platforms runs the native end-to-end tests on it.
 TEST(Saida, ReportsAFailureThatOnlyTheFinalFlushMeets) {
     GTEST_SKIP() << "needs a child process, which WASI cannot start";
 }

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-namespace referencia {
+namespace captura {
 
 // A temporary file, open for reading and writing, that is gone once closed: tmpfile,
 // which WASI lacks; there, a file of the current folder.
@@ -16,4 +16,4 @@ std::FILE* arquivotemporario();
 // concluirsaida, and returns the bytes written; `erro` gets concluirsaida's result.
 std::string capturarsaida(void (*executar)(), int& erro);
 
-}  // namespace referencia
+}  // namespace captura

@@ -1,6 +1,8 @@
-#include "casa.hpp"
+// The house scene: the corners turned and truncated, the edges drawn between them, and
+// the whole picture from header to last pixel.
+#include "cena.hpp"
 
-#include "imagem.hpp"
+#include "impressao.hpp"
 #include "segmento.hpp"
 
 Ponto girar(Canto canto) {
@@ -13,13 +15,17 @@ Canto truncar(Ponto ponto) {
     return {static_cast<std::int32_t>(ponto.y), static_cast<std::int32_t>(ponto.x)};
 }
 
-void pintarcasa() {
-    Canto girados[NUMERO_CANTOS];
-    for (int i = 0; i < NUMERO_CANTOS; ++i) girados[i] = truncar(girar(CANTOS[i]));
+CantosGirados girarcantos() {
+    CantosGirados girados;
+    for (int i = 0; i < NUMERO_CANTOS; ++i) girados.cantos[i] = truncar(girar(CANTOS[i]));
+    return girados;
+}
 
+void pintarcasa() {
+    const CantosGirados girados = girarcantos();
     for (const Aresta& aresta : ARESTAS) {
-        const Canto& de = girados[aresta.de];
-        const Canto& ate = girados[aresta.ate];
+        const Canto& de = girados.cantos[aresta.de];
+        const Canto& ate = girados.cantos[aresta.ate];
         casaConstrutor(de.linha, de.coluna, ate.linha, ate.coluna, VERMELHO, VERDE, AZUL);
     }
 }

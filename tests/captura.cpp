@@ -1,4 +1,4 @@
-#include "referencia.hpp"
+#include "captura.hpp"
 
 #include <cstdlib>
 
@@ -18,7 +18,7 @@
 #include <unistd.h>
 #endif
 
-namespace referencia {
+namespace captura {
 
 #ifdef __wasi__
 std::FILE* arquivotemporario() {
@@ -94,4 +94,4 @@ std::string capturarsaida(void (*executar)(), int& erro) {
     return texto;
 }
 
-}  // namespace referencia
+}  // namespace captura

@@ -5,23 +5,21 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 #include <string>
 #include <vector>
 
+#include "captura.hpp"
+#include "cena.hpp"
 #include "imagem.hpp"
+#include "impressao.hpp"
+#include "limites.hpp"
 #include "modelo.hpp"
-#include "referencia.hpp"
 #include "segmento.hpp"
 
 namespace {
 
-constexpr std::int32_t MINIMO = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t MAXIMO = std::numeric_limits<std::int32_t>::max();
-
 std::vector<std::uint8_t> copiarimg() {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&img);
-    return {bytes, bytes + sizeof img};
+    return {bytesimg(), bytesimg() + sizeof img};
 }
 
 // The model's picture, static: it is as large as img.
@@ -75,13 +73,29 @@ TEST_P(SegmentoComoOModelo, LeavesTheSamePicture) {
     EXPECT_TRUE(desenhaigual(GetParam()));
 }
 
+// The house's six edges, turned and truncated as the program draws them.
+std::vector<Reta> arestasdacasa() {
+    constexpr const char* NOMES[] = {"roof_left", "roof_right", "roof_base",
+                                     "left_wall", "right_wall", "floor"};
+    static_assert(std::size(NOMES) == std::size(ARESTAS));
+    const CantosGirados girados = girarcantos();
+    std::vector<Reta> retas;
+    for (std::size_t i = 0; i < std::size(ARESTAS); ++i) {
+        const Canto& de = girados.cantos[ARESTAS[i].de];
+        const Canto& ate = girados.cantos[ARESTAS[i].ate];
+        retas.push_back({NOMES[i], de.linha, de.coluna, ate.linha, ate.coluna});
+    }
+    return retas;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casa, SegmentoComoOModelo, testing::ValuesIn(arestasdacasa()),
+                         [](const testing::TestParamInfo<Reta>& info) {
+                             return std::string(info.param.nome);
+                         });
+
 INSTANTIATE_TEST_SUITE_P(
     Raster, SegmentoComoOModelo,
     testing::Values(
-        // The house's six edges, turned and truncated.
-        Reta{"roof_left", 127, 447, 191, 384}, Reta{"roof_right", 191, 384, 127, 319},
-        Reta{"roof_base", 127, 447, 127, 319}, Reta{"left_wall", 127, 427, 0, 427},
-        Reta{"right_wall", 127, 339, 0, 339}, Reta{"floor", 0, 427, 0, 339},
         Reta{"point", 7, 7, 7, 7}, Reta{"point_outside", -3, 5, -3, 5},
         // Each direction, shallow and steep.
         Reta{"east", 10, 10, 10, 200}, Reta{"west", 10, 200, 10, 10},
@@ -150,7 +164,7 @@ TEST_P(ImpressaoComoOModelo, WritesTheSameText) {
     GetParam().pintar();
     const std::vector<std::uint8_t> antes = copiarimg();
 
-    std::FILE* const arquivo = referencia::arquivotemporario();
+    std::FILE* const arquivo = captura::arquivotemporario();
     ASSERT_NE(arquivo, nullptr);
     std::memcpy(quadro.bytes, img, sizeof img);
     modelo::imprimir(quadro, arquivo, false);
@@ -160,40 +174,42 @@ TEST_P(ImpressaoComoOModelo, WritesTheSameText) {
     std::fclose(arquivo);
 
     int erro = -1;
-    const std::string obtido = referencia::capturarsaida(imprimirimg, erro);
+    const std::string obtido = captura::capturarsaida(imprimirimg, erro);
     EXPECT_EQ(erro, 0);
     ASSERT_EQ(obtido.size(), esperado.size());
     EXPECT_TRUE(obtido == esperado) << "the text differs from the model's";
     EXPECT_TRUE(copiarimg() == antes) << "printing changed the picture";
 }
 
-// The fuzz target compares the printed text with the model's line for each pixel: those
-// lines must be what the model prints, with every number of digits in each place.
-TEST(LinhaPixel, IsTheLineTheModelPrintsForThePixel) {
-    const std::uint8_t cores[][CANAIS] = {{0, 0, 0},    {200, 200, 0}, {255, 255, 255},
-                                          {1, 10, 100}, {99, 9, 199},  {0, 100, 7}};
-    for (const auto& cor : cores) {
-        limparimg();
-        alterarpixel(0, 0, cor[0], cor[1], cor[2]);
-        std::FILE* const arquivo = referencia::arquivotemporario();
+// The fuzz target holds the printed text to the model's line for each pixel, and this
+// test holds those lines to the text written out by hand: every number of digits in
+// each place, and the model's whole print of a picture of that colour alone.
+TEST(LinhaPixel, IsTheTextOfThePixelsColour) {
+    struct Caso {
+        std::uint8_t cor[CANAIS];
+        const char* texto;
+    };
+    const Caso casos[] = {{{0, 0, 0}, "0\t0\t0\n"},           {{200, 200, 0}, "200\t200\t0\n"},
+                          {{255, 255, 255}, "255\t255\t255\n"}, {{1, 10, 100}, "1\t10\t100\n"},
+                          {{99, 9, 199}, "99\t9\t199\n"},       {{0, 100, 7}, "0\t100\t7\n"}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        EXPECT_EQ(modelo::linhapixel(caso.cor[0], caso.cor[1], caso.cor[2]), caso.texto);
+        std::memset(quadro.bytes, 0, sizeof quadro.bytes);
+        quadro.bytes[0][0][0] = caso.cor[0];
+        quadro.bytes[0][0][1] = caso.cor[1];
+        quadro.bytes[0][0][2] = caso.cor[2];
+        std::FILE* const arquivo = captura::arquivotemporario();
         ASSERT_NE(arquivo, nullptr);
-        std::memcpy(quadro.bytes, img, sizeof img);
         modelo::imprimir(quadro, arquivo, false);
         std::rewind(arquivo);
         char primeira[32] = {};
+        char segunda[32] = {};
         ASSERT_NE(std::fgets(primeira, sizeof primeira, arquivo), nullptr);
+        ASSERT_NE(std::fgets(segunda, sizeof segunda, arquivo), nullptr);
         std::fclose(arquivo);
-        EXPECT_EQ(modelo::linhapixel(cor[0], cor[1], cor[2]), primeira)
-            << int{cor[0]} << " " << int{cor[1]} << " " << int{cor[2]};
-    }
-}
-
-void pintarcasa() {
-    const Reta arestas[] = {{"", 127, 447, 191, 384}, {"", 191, 384, 127, 319},
-                            {"", 127, 447, 127, 319}, {"", 127, 427, 0, 427},
-                            {"", 127, 339, 0, 339},   {"", 0, 427, 0, 339}};
-    for (const Reta& r : arestas) {
-        casaConstrutor(r.linhaInicio, r.colunaInicio, r.linhaFim, r.colunaFim, 200, 200, 0);
+        EXPECT_STREQ(primeira, caso.texto);
+        EXPECT_STREQ(segunda, "0\t0\t0\n");
     }
 }
 

@@ -7,8 +7,9 @@
 
 #include <cstdio>
 
-#include "casa.hpp"
+#include "cena.hpp"
 #include "imagem.hpp"
+#include "impressao.hpp"
 #include "saida.hpp"
 #include "segmento.hpp"
 

@@ -67,6 +67,13 @@ Ponto girar(Canto canto);
 // The pixel a turned point falls on: each coordinate truncated toward zero.
 Canto truncar(Ponto ponto);
 
+// The pixels that the seven corners land on once turned, in the order of IndiceCanto:
+// what the edges are drawn between.
+struct CantosGirados {
+    Canto cantos[NUMERO_CANTOS];
+};
+CantosGirados girarcantos();
+
 // Draws the six edges between the turned corners into the picture, over what is there;
 // prints nothing.
 void pintarcasa();
