@@ -1,3 +1,5 @@
+// Degrees to radians and the turn of a point, each product and sum rounded where the
+// header says.
 #include "geometria.hpp"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The sentence for each switched choice, worked out from the model's own drawings of
+// the program's house and of the house with that choice alone switched.
 #include "explicacao.hpp"
 
 #include <algorithm>

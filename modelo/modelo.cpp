@@ -1,3 +1,5 @@
+// The model's drawing, one sample and one pixel at a time, each choice taken where it
+// acts: the value of pi, the turn's rounding, the parameter's precision, the address.
 #include "modelo.hpp"
 
 #include <cmath>

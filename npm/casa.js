@@ -5,7 +5,7 @@
 'use strict';
 
 const path = require('node:path');
-const { executar } = require('./wasi.js');
+const { executar } = require('./wasi_node.js');
 
 try {
   process.exitCode = executar(path.join(__dirname, 'casa.wasm'), ['casa', ...process.argv.slice(2)]);

@@ -1,3 +1,4 @@
+// The plain PPM text of the header and of a pixel line, written digit by digit.
 #include "ppm.hpp"
 
 #include <cstring>

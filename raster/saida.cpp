@@ -1,3 +1,5 @@
+// Standard output, gathered into few large writes: through writev on POSIX and WASI,
+// through stdio in text mode elsewhere; the first failure is kept for the end.
 #include "saida.hpp"
 
 #include <algorithm>

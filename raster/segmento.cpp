@@ -1,3 +1,5 @@
+// casaConstrutor: the samples of a segment, their parameter t made once, each sample's
+// pixel set in the picture through alterarpixel.
 #include "segmento.hpp"
 
 #include <algorithm>

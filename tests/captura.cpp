@@ -1,3 +1,5 @@
+// The tests' capture of standard output into a temporary file, on POSIX, Windows and
+// WASI.
 #include "captura.hpp"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// rotacionarPonto and converterRad: the house's corners to the exact single-precision
+// value, the direction of the turn, the pivot, and coordinates at the ends of 32 bits.
 #include <gtest/gtest.h>
 
 #include <cmath>

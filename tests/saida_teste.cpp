@@ -54,20 +54,6 @@ void escrevercorrida() {
     escreversaida(">", 1);
 }
 
-TEST_P(Repetido, SendsEveryCopyWholeInOrderAndNothingElse) {
-    repeticao = GetParam();
-    std::string esperado = "<";
-    for (std::size_t i = 0; i < repeticao.vezes; ++i) {
-        esperado.append(TEXTO, repeticao.tamanho);
-    }
-    esperado += ">";
-    int erro = -1;
-    const std::string obtido = captura::capturarsaida(escrevercorrida, erro);
-    EXPECT_EQ(erro, 0);
-    ASSERT_EQ(obtido.size(), esperado.size());
-    EXPECT_TRUE(obtido == esperado) << "the copies differ from the text";
-}
-
 // The same from a short text in its buffer of MAXIMO_REPETIDO bytes, the rest of which
 // is not text and must not go out.
 void escrevercorridacurta() {
@@ -80,18 +66,28 @@ void escrevercorridacurta() {
     escreversaida(">", 1);
 }
 
-TEST_P(Repetido, SendsEveryCopyOfAShortTextAndNothingPastIt) {
-    repeticao = GetParam();
-    // A length past the buffer is taken as the whole buffer.
-    const std::size_t tamanho = std::min(repeticao.tamanho, MAXIMO_REPETIDO);
+// What `escrever` sends for the case: "<", then `vezes` copies of the first `tamanho`
+// bytes of the text, then ">", and nothing else.
+void conferircorrida(void (*escrever)(), std::size_t tamanho) {
     std::string esperado = "<";
     for (std::size_t i = 0; i < repeticao.vezes; ++i) esperado.append(TEXTO, tamanho);
     esperado += ">";
     int erro = -1;
-    const std::string obtido = captura::capturarsaida(escrevercorridacurta, erro);
+    const std::string obtido = captura::capturarsaida(escrever, erro);
     EXPECT_EQ(erro, 0);
     ASSERT_EQ(obtido.size(), esperado.size());
     EXPECT_TRUE(obtido == esperado) << "the copies differ from the text";
+}
+
+TEST_P(Repetido, SendsEveryCopyWholeInOrderAndNothingElse) {
+    repeticao = GetParam();
+    conferircorrida(escrevercorrida, repeticao.tamanho);
+}
+
+TEST_P(Repetido, SendsEveryCopyOfAShortTextAndNothingPastIt) {
+    repeticao = GetParam();
+    // A length past the buffer is taken as the whole buffer.
+    conferircorrida(escrevercorridacurta, std::min(repeticao.tamanho, MAXIMO_REPETIDO));
 }
 
 INSTANTIATE_TEST_SUITE_P(

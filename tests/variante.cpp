@@ -1,5 +1,5 @@
 // variante: the model's house for the choices given, as JSON, for the web page's test to
-// hold the explorer to: its pixels, its counts, its corners and its sentences.
+// hold the explorer to: its pixels, its counts, its corners, edges and sentences.
 //
 //   variante [pi=3.14|true] [pixel=truncate|floor] [t=single|double] [address=flat|clipped]
 //            [angle=0..359]
@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "explicacao.hpp"
@@ -75,6 +76,17 @@ int main(int argc, char** argv) {
     for (int i = 0; i < NUMERO_CANTOS; ++i) {
         std::printf("%s[%d,%d]", i == 0 ? "" : ",", variante.cantos[i].linha,
                     variante.cantos[i].coluna);
+    }
+    // The corners as the scene gives them, and each edge between the turned ones, as
+    // drawn: what the fuzz target's first inputs are made of (fuzz/semear).
+    std::printf("],\"cantosiniciais\":[");
+    for (int i = 0; i < NUMERO_CANTOS; ++i)
+        std::printf("%s[%d,%d]", i == 0 ? "" : ",", CANTOS[i].linha, CANTOS[i].coluna);
+    std::printf("],\"arestas\":[");
+    for (std::size_t i = 0; i < std::size(ARESTAS); ++i) {
+        const Canto& de = variante.cantos[ARESTAS[i].de];
+        const Canto& ate = variante.cantos[ARESTAS[i].ate];
+        std::printf("%s[%d,%d,%d,%d]", i == 0 ? "" : ",", de.linha, de.coluna, ate.linha, ate.coluna);
     }
     std::printf("],\"frases\":[");
     bool primeira = true;

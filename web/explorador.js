@@ -5,7 +5,7 @@
 // in the page's address (#pi=true&angle=179), so that a link shows one variant and the
 // back button goes back through them.
 //
-// A classic script, loaded by the page's script (casa.js) once the program's picture is
+// A classic script, loaded by the page's script (pagina.js) once the program's picture is
 // drawn, so that it never delays it; a page opened from a file may load a script but not
 // fetch a file. It takes from the page's script its base64 reader and its squares.
 'use strict';

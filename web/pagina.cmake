@@ -63,10 +63,10 @@ if(NOT CMAKE_MATCH_1 OR NOT CMAKE_MATCH_2)
 endif()
 string(REPLACE "@LARGURA_FIGURA@" "${CMAKE_MATCH_1}" html "${html}")
 string(REPLACE "@ALTURA_FIGURA@" "${CMAKE_MATCH_2}" html "${html}")
-# The page's three modules in one script, in the page itself, the page's first: what it
-# uses is defined before it runs, since the script's statements run only at its end.
+# The page's three modules in one script, in the page itself: each after what it uses,
+# the page's own last.
 set(codigo "")
-foreach(modulo casa.js wasi.js ppm.js)
+foreach(modulo wasi_memoria.js ppm.js pagina.js)
   file(READ "${FONTE}/${modulo}" texto)
   string(APPEND codigo "${texto}")
 endforeach()

@@ -1,7 +1,7 @@
 # Build for WebAssembly, as a WASI (preview 1) program: Debian's clang 14 with wasi-libc
 # and LLVM's C++ library for wasm32 (libc++-14-dev-wasm32, libc++abi-14-dev-wasm32,
 # libclang-rt-14-dev-wasm32), linked by wasm-ld (lld). Programs
-# end in .wasm, and Node.js runs them (tests/wasi).
+# end in .wasm, and Node.js runs them (emuladores/wasi).
 set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 set(CMAKE_C_COMPILER clang)
