@@ -266,17 +266,18 @@ TEST(Programa, WaitsForASlowReaderOfANonBlockingPipe) {
     ASSERT_EQ(esperada.estado, 0);
     int cano[2];
     ASSERT_EQ(pipe(cano), 0);
+    int capacidade = -1;
 #ifdef F_SETPIPE_SZ
     fcntl(cano[1], F_SETPIPE_SZ, 4096);
-    const int capacidade = fcntl(cano[1], F_GETPIPE_SZ);
-    ASSERT_GT(capacidade, 0);
-    ASSERT_LE(capacidade, 65536);
-#else
-    // Nothing then tells how much the pipe holds, so nothing shows that casa is refused.
-    close(cano[0]);
-    close(cano[1]);
-    GTEST_SKIP() << "this system cannot set or read a pipe's size (no F_SETPIPE_SZ)";
+    capacidade = fcntl(cano[1], F_GETPIPE_SZ);
 #endif
+    if (capacidade <= 0) {
+        // Nothing then tells how much the pipe holds, so nothing shows that casa is refused.
+        close(cano[0]);
+        close(cano[1]);
+        GTEST_SKIP() << "this system cannot set or read a pipe's size (F_SETPIPE_SZ)";
+    }
+    ASSERT_LE(capacidade, 65536);
     ASSERT_EQ(fcntl(cano[1], F_SETFL, fcntl(cano[1], F_GETFL) | O_NONBLOCK), 0);
     const std::string arquivoErro = arquivodoteste("erro");
     const int erro = open(arquivoErro.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
