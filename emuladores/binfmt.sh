@@ -1,7 +1,7 @@
-# Sourced by the scripts in tests/: lets the kernel hand programs of other processors to
-# qemu-user (Debian's package qemu-user, from bookworm-backports: see .ci/run), so that
-# tests and programs built for them run as they are. Needs root the first time, to
-# register them with binfmt_misc.
+# registrarqemu, sourced by .ci/platforms, .ci/release and emuladores/wine: lets the
+# kernel hand programs of other processors to qemu-user (Debian's package qemu-user, from
+# bookworm-backports: see .ci/run), so that tests and programs built for them run as
+# they are. Needs root the first time, to register them with binfmt_misc.
 # shellcheck shell=bash
 
 # The rule for i386, which Debian ships no rule for on an x86-64 machine, whose kernel
