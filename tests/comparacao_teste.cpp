@@ -189,9 +189,12 @@ TEST(LinhaPixel, IsTheTextOfThePixelsColour) {
         std::uint8_t cor[CANAIS];
         const char* texto;
     };
-    const Caso casos[] = {{{0, 0, 0}, "0\t0\t0\n"},           {{200, 200, 0}, "200\t200\t0\n"},
-                          {{255, 255, 255}, "255\t255\t255\n"}, {{1, 10, 100}, "1\t10\t100\n"},
-                          {{99, 9, 199}, "99\t9\t199\n"},       {{0, 100, 7}, "0\t100\t7\n"}};
+    const Caso casos[] = {{{0, 0, 0}, "0\t0\t0\n"},
+                          {{200, 200, 0}, "200\t200\t0\n"},
+                          {{255, 255, 255}, "255\t255\t255\n"},
+                          {{1, 10, 100}, "1\t10\t100\n"},
+                          {{99, 9, 199}, "99\t9\t199\n"},
+                          {{0, 100, 7}, "0\t100\t7\n"}};
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.texto);
         EXPECT_EQ(modelo::linhapixel(caso.cor[0], caso.cor[1], caso.cor[2]), caso.texto);

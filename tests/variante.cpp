@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < std::size(ARESTAS); ++i) {
         const Canto& de = variante.cantos[ARESTAS[i].de];
         const Canto& ate = variante.cantos[ARESTAS[i].ate];
-        std::printf("%s[%d,%d,%d,%d]", i == 0 ? "" : ",", de.linha, de.coluna, ate.linha, ate.coluna);
+        std::printf("%s[%d,%d,%d,%d]", i == 0 ? "" : ",", de.linha, de.coluna, ate.linha,
+                    ate.coluna);
     }
     std::printf("],\"frases\":[");
     bool primeira = true;
