@@ -25,7 +25,7 @@ namespace captura {
 #ifdef __wasi__
 std::FILE* arquivotemporario() {
     static int contador = 0;
-    const std::string nome = "referencia_temporario_" + std::to_string(++contador) + ".tmp";
+    const std::string nome = "captura_temporario_" + std::to_string(++contador) + ".tmp";
     std::FILE* const arquivo = std::fopen(nome.c_str(), "w+b");
     // Removed while open, it lasts until it is closed, as tmpfile's does.
     std::remove(nome.c_str());
@@ -44,7 +44,7 @@ namespace {
 // there, and only onto one that is open. Standard output is moved onto a descriptor
 // taken for the purpose, and the capture, a file of the current folder, opened next
 // takes the lowest free number, its own; at the end standard output is moved back.
-constexpr const char* CAPTURA = "referencia_captura.tmp";
+constexpr const char* CAPTURA = "captura_saida.tmp";
 
 std::FILE* desviarsaida(int& original) {
     original = open(CAPTURA, O_WRONLY | O_CREAT | O_TRUNC, 0644);

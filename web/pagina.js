@@ -1,9 +1,9 @@
 // The page: runs casa.wasm, whose bytes the page holds gzip'd, as base64 (#programa),
-// with the WASI of wasi_memoria.js, reads what it wrote with ppm.js, and shows it: the picture on the
-// canvas, its size, its SHA-256, how long the run took, and a link to download exactly
-// those bytes as casa.ppm. A classic script, and the program as text, not fetched: a
-// page opened from a file (file://) may load neither a module nor a .wasm file. The
-// build puts the three in one script, this one last.
+// with the WASI of wasi_memoria.js, reads what it wrote with ppm.js, and shows it: the
+// picture on the canvas, its size, its SHA-256, how long the run took, and a link to
+// download exactly those bytes as casa.ppm. A classic script, and the program as text,
+// not fetched: a page opened from a file (file://) may load neither a module nor a
+// .wasm file. The build puts the three in one script, this one last.
 //
 // All of the page's own work is timed from this script's first statement: the marks
 // casa:inicio, casa:quadro (the picture on the canvas) and casa:soma say when.
