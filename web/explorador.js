@@ -5,9 +5,9 @@
 // in the page's address (#pi=true&angle=179), so that a link shows one variant and the
 // back button goes back through them.
 //
-// A classic script, loaded by the page's script (pagina.js) once the program's picture is
-// drawn, so that it never delays it; a page opened from a file may load a script but not
-// fetch a file. It takes from the page's script its base64 reader and its squares.
+// A classic script, loaded by programa.js once the program's picture is on the screen, so
+// that it never delays it; a page opened from a file may load a script but not fetch a
+// file. It takes from the page's script (quadro.js) its squares.
 'use strict';
 
 (function () {
@@ -155,9 +155,14 @@
     }
   }
 
-  function iniciar() {
+  // The model is compiled away from the main thread (WebAssembly.compile), so that
+  // loading it is no long task for the page.
+  async function iniciar() {
     try {
-      modelo = new WebAssembly.Instance(new WebAssembly.Module(casaDecodificarBase64(MODULO)), {});
+      const bytes = typeof Uint8Array.fromBase64 === 'function'
+        ? Uint8Array.fromBase64(MODULO)
+        : Uint8Array.from(atob(MODULO), (c) => c.charCodeAt(0));
+      modelo = await WebAssembly.instantiate(await WebAssembly.compile(bytes), {});
       modelo.exports._initialize();
     } catch (e) {
       // The program's picture stands; only the explorer is missing, and says why.

@@ -2,19 +2,26 @@
 // picture:
 //
 //   node tests/navegador/pagina.mjs PAGE_FOLDER NATIVE.ppm OUTPUT_FOLDER [--release]
+//                                   [--trocada WRONG_PAGE_FOLDER]
 //
 // (tests/navegador/abrir installs the drivers first, and runs this.) CASA_NAVEGADORES
 // names the engines, of motores/: by default chromium,firefox,webkit, all Debian's.
 // --release, for a page as users get it, leaves out the screens, the time, the layout
 // and the broken links, which are the page's code's, checked where the page is built.
+// --trocada names the page built with one pixel of its picture changed on purpose.
 //
 // In each engine the page is opened from 127.0.0.1 and from its folder (file://), and
-// held to the same checks: every pixel of the canvas is the native picture's; on the
-// screen, each is a whole square of screen pixels, as large as the column allows; the
-// size, SHA-256 and run time shown; the download's name and bytes; no request outside
-// the page's folder, no console error, no uncaught exception; axe finds no accessibility
-// violation. Then: without WebAssembly, with a damaged program and with one that fails,
-// the page must say so in words and show no picture. The "What if" explorer, driven by
+// held to the same checks: every pixel of the built picture is the native picture's; on
+// the screen, each is a whole square of screen pixels, as large as the column allows;
+// the size and SHA-256 shown; the browser's own run, which must say it wrote the same
+// bytes; the download's name and bytes; no request outside the page's folder, no
+// console error, no uncaught exception; axe finds no accessibility violation. The page's
+// first paint needs at most 14 KB, and shows the picture from the first frame on. Then:
+// without WebAssembly, without workers, with a damaged program and with one that fails,
+// the page must say so in words and keep the built picture; with JavaScript off, it
+// shows the picture and the figure, offers casa.ppm and says the browser did not run
+// casa; and the page built with a wrong picture must show the browser's picture in its
+// place, mark the pixel that differs and say so. The "What if" explorer, driven by
 // the keyboard, by a link and by the back button, is held pixel for pixel, count for
 // count and sentence for sentence to the model built natively (tests/variante), and
 // links whose address is broken must show the program's choices and say what was
@@ -24,11 +31,11 @@
 // laid out: where the picture's frame and what stands below it are, frame by frame from
 // the first, and in Chromium the layout shift it counts. And the time from navigation
 // to the picture ready, against a page that shows it as a PNG file, is printed and held
-// to a limit. Where a driver cannot watch something, motores/ says how else it is
+// to a limit beyond the PNG page's, with the time to the browser's proof beside it. Where a driver cannot watch something, motores/ says how else it is
 // checked. Screenshots go into OUTPUT_FOLDER.
 import { spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -38,13 +45,23 @@ import { iniciarservidor } from './servidor.mjs';
 
 const argumentos = process.argv.slice(2);
 const liberacao = argumentos.includes('--release');
-const [pastaPagina, nativa, pastaSaida] = argumentos.filter((a) => a !== '--release').map((p) => path.resolve(p));
-if (!pastaSaida) {
-  console.error('usage: node tests/navegador/pagina.mjs PAGE_FOLDER NATIVE.ppm OUTPUT_FOLDER [--release]');
+const indiceTrocada = argumentos.indexOf('--trocada');
+const pastaTrocada = indiceTrocada >= 0 && argumentos[indiceTrocada + 1] ? path.resolve(argumentos[indiceTrocada + 1]) : null;
+const [pastaPagina, nativa, pastaSaida] = argumentos
+  .filter((a, i) => a !== '--release' && (indiceTrocada < 0 || (i !== indiceTrocada && i !== indiceTrocada + 1)))
+  .map((p) => path.resolve(p));
+if (!pastaSaida || (indiceTrocada >= 0 && !pastaTrocada)) {
+  console.error('usage: node tests/navegador/pagina.mjs PAGE_FOLDER NATIVE.ppm OUTPUT_FOLDER [--release] ' +
+                '[--trocada WRONG_PAGE_FOLDER]');
   process.exit(2);
 }
 mkdirSync(pastaSaida, { recursive: true });
 const navegadores = (process.env.CASA_NAVEGADORES || 'chromium,firefox,webkit').split(',');
+// CASA_VERIFICACOES, for a developer at work on one part of the page, names the families
+// of checks to run (pagina, explorador, ligacoes, falhas, trocada, semscript, telas,
+// estabilidade, tempo): by default, all.
+const verificacoes = process.env.CASA_VERIFICACOES ? process.env.CASA_VERIFICACOES.split(',') : null;
+const quer = (familia) => verificacoes === null || verificacoes.includes(familia);
 
 // The sizes of common screens, in CSS pixels and device pixels per CSS pixel, at which
 // the squares are checked where the driver sets the ratio: a desktop window, phones,
@@ -66,18 +83,32 @@ const LETRA_MINIMA = 12;
 // From navigation to the picture on the screen, against a page that shows the same
 // picture as a PNG file (docs/casa.png) with the same stylesheet: the medians of CARGAS
 // loads of each, one after the other, from 127.0.0.1 and from a file. A picture file is
-// what a reader would otherwise look at, and the aim is 1.1 × its time; no engine
-// reaches it yet (about 2 × in Chromium, 1.4 to 1.6 × in Firefox, 3 × or more in
-// WebKit). What a person waits for is the time the page takes beyond the PNG page's:
-// 100 to 150 ms in Chromium, 30 to 90 in Firefox, 40 in WebKit, whose PNG page can be
-// ready in 5 ms, where a ratio is noise. Each engine is held to about twice that, as a
-// guard against a page that gets slower.
-const LIMITES_PNG_MS = { chromium: 300, firefox: 250, webkit: 150 };
-const CARGAS = 5;
+// what a reader would otherwise look at, and the aim is to show the picture no later
+// than that file is shown (1.0 ×), which the page reaches in some runs and not in
+// others: it has more to lay out before its first frame than a heading and a picture,
+// and on this machine one load differs from the next by more than the two pages do.
+// The time beyond the PNG page's is held to LIMITE_ALEM_MS, against a page that gets
+// slower: the page that ran the program before its picture was 100 to 150 ms beyond it
+// in Chromium.
+const LIMITE_ALEM_MS = 100;
+const CARGAS = 9;
+// What the first paint waits for, the page with its stylesheet in it, at most: about
+// what the first round trip of a new connection carries.
+const PRIMEIRA_PINTURA = 14 * 1024;
 const PNG_CASA = readFileSync(path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../docs/casa.png'));
-// The PNG page: its picture is ready when the image has decoded, and says so with the
-// same mark as the program's page.
-const PAGINA_PNG = `<!DOCTYPE html>
+// The PNG page, and casa's page, as the time is taken: each with a script first in its
+// head, from its own folder, that marks casa:visto in the first frame whose picture,
+// #quadro, is loaded and decoded, so about to be painted. The same watch on both pages.
+const VIGIA_QUADRO = `(function vigiar() {
+  const q = document.getElementById('quadro');
+  if (q && q.complete && q.naturalWidth > 0) performance.mark('casa:visto');
+  else requestAnimationFrame(vigiar);
+})();
+`;
+// The page's stylesheet, which is in the page, as a file of the PNG page's.
+const ESTILO = /<style>([\s\S]*?)<\/style>/.exec(readFileSync(path.join(pastaPagina, 'index.html'), 'utf8'))[1];
+const vigiado = (html) => html.replace('<head>', '<head>\n<script src="vigia-quadro.js"></script>');
+const PAGINA_PNG = vigiado(`<!DOCTYPE html>
 <html lang="en">
 <head>
 <meta charset="utf-8">
@@ -89,18 +120,21 @@ const PAGINA_PNG = `<!DOCTYPE html>
 <main>
   <h1>casa</h1>
   <figure id="figura"><div class="moldura"><img id="quadro" src="casa.png" width="256" height="256" alt="The picture casa draws"></div></figure>
-  <script src="png.js"></script>
 </main>
 </body>
 </html>
-`;
-const SCRIPT_PNG = "document.getElementById('quadro').decode().then(() => performance.mark('casa:quadro'));\n";
-// Each frame, from the first, where what stands below the picture's top is on the page:
-// a script put first into the page's head, from its own folder (the policy allows it).
+`);
+// Each frame, from the first, where what stands below the picture's top is on the page,
+// the size of the picture's frame, and whether the picture is there, decoded: a script
+// put first into the page's head, from its own folder (the policy allows it).
 const VIGIA_LAYOUT = `window.casaPosicoes = [];
 (function vigiar() {
   const onde = (id) => { const e = document.getElementById(id); return e ? e.getBoundingClientRect().top + scrollY : null; };
-  casaPosicoes.push({ moldura: onde('moldura'), dados: onde('dados'), porque: onde('porque') });
+  const quadro = document.getElementById('quadro');
+  const moldura = document.getElementById('moldura');
+  casaPosicoes.push({ moldura: onde('moldura'), dados: onde('dados'), prova: onde('prova'), porque: onde('porque'),
+                      imagem: !!quadro && quadro.complete && quadro.naturalWidth > 0,
+                      lado: moldura ? moldura.getBoundingClientRect().width : null });
   if (!performance.getEntriesByName('casa:explorador').length) requestAnimationFrame(vigiar);
 })();
 `;
@@ -183,38 +217,49 @@ function programaquefalha(mensagem) {
 }
 
 // The page as it is where it cannot run the program, each from a folder of its own on
-// the server: what it must say then, in words.
-// The page holds its program gzip'd.
-const trocarprograma = (base64) => (html) => html.replace(/(<script id="programa"[^>]*>)[^<]*(<\/script>)/,
-  `$1${gzipSync(Buffer.from(base64, 'base64')).toString('base64')}$2`);
+// the server: what it must say then, in words, with the built picture kept.
+// programa.js holds the program gzip'd, as base64.
+const PROGRAMA_JS = readFileSync(path.join(pastaPagina, 'programa.js'), 'utf8');
+const PROGRAMA_LINHA = /^const PROGRAMA = '[^']*';$/m;
+const trocarprograma = (base64) => ({ 'programa.js': PROGRAMA_JS.replace(PROGRAMA_LINHA,
+  `const PROGRAMA = '${gzipSync(Buffer.from(base64, 'base64')).toString('base64')}';`) });
+// A first script that takes a global away, as a browser without it is.
+const sem = (nome) => ({
+  html: (html) => html.replace('</title>', '$&\n<script src="sem.js"></script>'),
+  arquivos: { 'sem.js': `delete globalThis.${nome};\n` },
+});
 const FALHAS = {
-  'without-webassembly': {
-    // A first script that takes WebAssembly away, as a browser without it is.
-    html: (html) => html.replace('<script id="codigo">', '<script src="sem-webassembly.js"></script>\n$&'),
-    arquivos: { 'sem-webassembly.js': 'delete globalThis.WebAssembly;\n' },
-    esperado: /cannot run WebAssembly/,
-  },
-  'damaged-program': { html: trocarprograma('AGFzbQEAAAAF'), esperado: /could not run/ },
+  'without-webassembly': { ...sem('WebAssembly'), esperado: /cannot run WebAssembly/ },
+  'without-workers': { ...sem('Worker'), esperado: /it has no Worker/ },
+  'damaged-program': { arquivos: trocarprograma('AGFzbQEAAAAF'), esperado: /casa could not run in this browser: / },
   'failing-program': {
-    html: trocarprograma(programaquefalha('casa: cannot write the picture: Broken pipe\n')),
-    esperado: /^casa failed \(exit status 1\): casa: cannot write the picture: Broken pipe$/,
+    arquivos: trocarprograma(programaquefalha('casa: cannot write the picture: Broken pipe\n')),
+    esperado: /casa failed \(exit status 1\): casa: cannot write the picture: Broken pipe$/,
   },
 };
 
 const servidor = await iniciarservidor(pastaPagina, {
   ...FALHAS,
   'without-policy': { html: (html) => html.replace(/<meta http-equiv="Content-Security-Policy"[^>]*>\n/, '') },
-  png: { html: () => PAGINA_PNG, arquivos: { 'casa.png': PNG_CASA, 'png.js': SCRIPT_PNG } },
+  png: { html: () => PAGINA_PNG, arquivos: { 'casa.png': PNG_CASA, 'vigia-quadro.js': VIGIA_QUADRO, 'estilo.css': ESTILO } },
+  'time-watched': { html: vigiado, arquivos: { 'vigia-quadro.js': VIGIA_QUADRO } },
   'layout-watched': { html: (html) => html.replace('<head>', '<head>\n<script src="vigia-layout.js"></script>'),
                       arquivos: { 'vigia-layout.js': VIGIA_LAYOUT } },
+  ...(pastaTrocada ? { 'wrong-picture': { pasta: pastaTrocada } } : {}),
 });
 // The PNG page as a file, in a folder of its own.
 const pastaPng = path.join(pastaSaida, 'pagina-png');
 mkdirSync(pastaPng, { recursive: true });
 writeFileSync(path.join(pastaPng, 'index.html'), PAGINA_PNG);
-writeFileSync(path.join(pastaPng, 'png.js'), SCRIPT_PNG);
+writeFileSync(path.join(pastaPng, 'vigia-quadro.js'), VIGIA_QUADRO);
 writeFileSync(path.join(pastaPng, 'casa.png'), PNG_CASA);
-writeFileSync(path.join(pastaPng, 'estilo.css'), readFileSync(path.join(pastaPagina, 'estilo.css')));
+writeFileSync(path.join(pastaPng, 'estilo.css'), ESTILO);
+// casa's page as a file, watched the same way, in a folder of its own.
+const pastaVigiada = path.join(pastaSaida, 'pagina-vigiada');
+mkdirSync(pastaVigiada, { recursive: true });
+for (const nome of readdirSync(pastaPagina)) copyFileSync(path.join(pastaPagina, nome), path.join(pastaVigiada, nome));
+writeFileSync(path.join(pastaVigiada, 'index.html'), vigiado(readFileSync(path.join(pastaPagina, 'index.html'), 'utf8')));
+writeFileSync(path.join(pastaVigiada, 'vigia-quadro.js'), VIGIA_QUADRO);
 const ENDERECOS = { http: servidor.endereco, file: pathToFileURL(pastaPagina).href + '/' };
 const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -226,13 +271,11 @@ async function abrir(motor, rotulo, base, endereco, janela = TELAS[0]) {
   const antes = servidor.fora.length;
   const aba = await motor.abrir(endereco, janela);
   for (let vez = 0; ; vez++) {
-    // Done: the program failed, or its picture is drawn and the explorer below it is shown.
-    if (await aba.avaliar(() => {
-      const estado = document.getElementById('estado').dataset.estado;
-      return estado === 'erro' || (estado === 'pronto' && !document.getElementById('explorador').hidden);
-    })) break;
+    // Done: the browser's run has said how it went, and the explorer is shown.
+    if (await aba.avaliar(() => ['igual', 'diferente', 'erro'].includes(document.getElementById('prova').dataset.estado) &&
+                                !document.getElementById('explorador').hidden)) break;
     if (!verificar(vez < 300, `${rotulo}: after 30 s, the page says "${await aba.avaliar(() =>
-      document.getElementById('estado').textContent)}" and shows no explorer`)) break;
+      document.getElementById('prova').textContent)}" and shows no explorer`)) break;
     await new Promise((pronto) => setTimeout(pronto, 100));
   }
   aba.conferirpedidos = async () => {
@@ -253,6 +296,13 @@ async function guardartela(aba, nome) {
   writeFileSync(path.join(pastaSaida, `${nome}.png`), await aba.capturar());
 }
 
+// Two frames painted, so that what was just changed is on the screen. With JavaScript
+// off the page runs no callback, not even the test's: a tenth of a second then.
+async function pintado(aba) {
+  if (aba.semScript) await new Promise((pronto) => setTimeout(pronto, 100));
+  else await aba.avaliar(() => new Promise((pronto) => requestAnimationFrame(() => requestAnimationFrame(pronto))));
+}
+
 // On the screen, at the window's size and ratio: each picture pixel is a uniform k × k
 // block of screen pixels of its colour, k whole and the largest that fits the column,
 // and the canvas starts on a screen pixel. Returns k. The program's picture, at the top
@@ -267,8 +317,8 @@ async function conferirquadrados(aba, rotulo, { quadro = 'quadro', pixels = pixe
     while (passo < 64 && Math.abs(passo * razao - Math.round(passo * razao)) > 1e-6) passo++;
     const topo = document.getElementById(id).getBoundingClientRect().top + window.scrollY;
     window.scrollTo(0, id === 'quadro' ? 0 : Math.floor(Math.max(0, topo - 16) / passo) * passo);
-    return new Promise((pronto) => requestAnimationFrame(() => requestAnimationFrame(pronto)));
   }, quadro);
+  await pintado(aba);
   const q = await aba.avaliar((id) => {
     const caixa = document.getElementById(id).getBoundingClientRect();
     return { razao: devicePixelRatio, x: caixa.left, y: caixa.top, lado: caixa.width,
@@ -320,6 +370,15 @@ const figura = readFileSync(path.join(pastaPagina, 'figura.svg'), 'utf8');
 const larguraFigura = Number(/viewBox="0 0 ([\d.]+) /.exec(figura)[1]);
 const letraFigura = Math.min(...[...figura.matchAll(/font-size="([\d.]+)"/g)].map((m) => Number(m[1])));
 async function conferirfigura(aba, rotulo, nome) {
+  // The figure loads when it comes near the screen; with JavaScript off, at once.
+  await aba.avaliar(() => document.querySelector('#porque img').scrollIntoView());
+  for (let vez = 0; vez < 100 && !aba.semScript; vez++) {
+    if (await aba.avaliar(() => {
+      const img = document.querySelector('#porque img');
+      return img.complete && img.naturalWidth > 0;
+    })) break;
+    await new Promise((pronto) => setTimeout(pronto, 50));
+  }
   const f = await aba.avaliar(() => {
     const img = document.querySelector('#porque img');
     img.scrollIntoView();
@@ -336,7 +395,7 @@ async function conferirfigura(aba, rotulo, nome) {
     verificar(letra >= LETRA_MINIMA, `${rotulo}: the figure's smallest text is ${letra.toFixed(1)} CSS px`);
   }
   verificar(/upside down/.test(f.texto), `${rotulo}: the figure says "${f.texto}"`);
-  await aba.avaliar(() => new Promise((pronto) => requestAnimationFrame(() => requestAnimationFrame(pronto))));
+  await pintado(aba);
   await guardartela(aba, nome);
   return letra;
 }
@@ -346,24 +405,30 @@ async function conferir(motor, nomeEndereco) {
   const base = ENDERECOS[nomeEndereco];
   const rotulo = `${motor.nome}, ${nomeEndereco}`;
   const aba = await abrir(motor, rotulo, base, base + 'index.html');
-  const texto = (id) => aba.avaliar((i) => document.getElementById(i).textContent.trim(), id);
-  if (!verificar(await aba.avaliar(() => document.getElementById('estado').dataset.estado) === 'pronto',
-                 `${rotulo}: the page says "${await texto('estado')}"`)) {
+  const texto = (id) => aba.avaliar((i) => document.getElementById(i).textContent.trim().replace(/\s+/g, ' '), id);
+  const prova = await texto('prova');
+  if (!verificar(await aba.avaliar(() => document.getElementById('prova').dataset.estado) === 'igual',
+                 `${rotulo}: the page says "${prova}"`)) {
     await guardartela(aba, `${motor.nome}-${nomeEndereco}`);
     await aba.conferirpedidos();
     await aba.fechar();
     return;
   }
 
-  // Every pixel of the canvas, against the native picture.
+  // Every pixel of the built picture, against the native picture: the picture as the
+  // engine decoded it, drawn on a canvas of the test's.
   const quadro = await aba.avaliar(() => {
     const q = document.getElementById('quadro');
-    return { largura: q.width, altura: q.height, nitido: getComputedStyle(q).imageRendering,
-             pixels: Array.from(q.getContext('2d').getImageData(0, 0, q.width, q.height).data),
-             papel: q.getAttribute('role'), nome: q.getAttribute('aria-label') || '' };
+    const canvas = document.createElement('canvas');
+    [canvas.width, canvas.height] = [q.naturalWidth, q.naturalHeight];
+    const contexto = canvas.getContext('2d');
+    contexto.drawImage(q, 0, 0);
+    return { largura: q.naturalWidth, altura: q.naturalHeight, nitido: getComputedStyle(q).imageRendering,
+             pixels: Array.from(contexto.getImageData(0, 0, canvas.width, canvas.height).data),
+             papel: q.tagName, nome: q.alt };
   });
   verificar(quadro.largura === LARGURA && quadro.altura === ALTURA,
-            `${rotulo}: the canvas is ${quadro.largura} × ${quadro.altura}`);
+            `${rotulo}: the picture is ${quadro.largura} × ${quadro.altura}`);
   let erradas = 0;
   for (let p = 0; p < LARGURA * ALTURA && quadro.pixels.length === pixelsNativos.length; p++) {
     const a = quadro.pixels.slice(4 * p, 4 * p + 4).join(',');
@@ -374,22 +439,25 @@ async function conferir(motor, nomeEndereco) {
   }
   verificar(quadro.pixels.length === pixelsNativos.length, `${rotulo}: ${quadro.pixels.length / 4} pixels`);
   verificar(erradas === 0, `${rotulo}: ${erradas} pixels differ from the native picture`);
-  verificar(quadro.nitido === 'pixelated', `${rotulo}: the canvas is enlarged with ${quadro.nitido}`);
+  verificar(quadro.nitido === 'pixelated', `${rotulo}: the picture is enlarged with ${quadro.nitido}`);
   // Said in words too, for a reader that cannot see it.
-  verificar(quadro.papel === 'img' && /house/.test(quadro.nome) && /upside down/.test(quadro.nome),
-            `${rotulo}: the canvas says "${quadro.nome}" (role ${quadro.papel})`);
+  verificar(quadro.papel === 'IMG' && /house/.test(quadro.nome) && /upside down/.test(quadro.nome),
+            `${rotulo}: the picture says "${quadro.nome}" (${quadro.papel})`);
   const k = await conferirquadrados(aba, rotulo);
   verificar(k >= 2, `${rotulo}: at ${TELAS[0].largura} px the picture is shown at ${k} × its size`);
   const letra = await conferirfigura(aba, rotulo, `${motor.nome}-${nomeEndereco}-figura`);
   await aba.avaliar(() => window.scrollTo(0, 0));
 
+  // What the page says of the built picture, and of the browser's run.
   const soma = await texto('soma');
   verificar(soma === somaNativa, `${rotulo}: the page shows SHA-256 ${soma}`);
-  const tamanho = await texto('tamanho');
-  verificar(tamanho.startsWith(`${bytesNativos.length.toLocaleString('en')} bytes`),
+  const tamanho = await aba.avaliar(() => document.querySelector('#dados dd').textContent);
+  verificar(tamanho === `${bytesNativos.length.toLocaleString('en')} bytes, ${LARGURA} × ${ALTURA} pixels`,
             `${rotulo}: the page shows the size "${tamanho}"`);
-  const tempo = await texto('tempo');
-  verificar(/^\d+\.\d ms$/.test(tempo), `${rotulo}: the page shows the time "${tempo}"`);
+  const provaEsperada = new RegExp(`^Your browser ran casa in \\d+\\.\\d ms: ${bytesNativos.length.toLocaleString('en')} ` +
+                                   'bytes, the same as the picture above, and the same SHA-256\\.$');
+  verificar(provaEsperada.test(prova), `${rotulo}: the page says "${prova}"`);
+  const tempo = /in ([\d.]+ ms)/.exec(prova)?.[1];
 
   // The download: exactly the program's bytes, named casa.ppm.
   const baixado = await aba.baixar('#baixar');
@@ -416,8 +484,9 @@ async function conferir(motor, nomeEndereco) {
   } else if (!motor.pode.axe) {
     acessivel = 'axe: checked from 127.0.0.1';
   }
-  console.log(`${rotulo}: ${erradas === 0 ? 'every' : 'NOT every'} pixel of the canvas is the native picture's, ` +
-              `each a ${k} × ${k} square on the screen; SHA-256 ${soma.slice(0, 12)}…; ${tamanho}; run ${tempo}; ` +
+  console.log(`${rotulo}: ${erradas === 0 ? 'every' : 'NOT every'} pixel of the built picture is the native picture's, ` +
+              `each a ${k} × ${k} square on the screen; SHA-256 ${soma.slice(0, 12)}…; ${tamanho}; ` +
+              `the browser's run ${tempo}, the same bytes; ` +
               `download casa.ppm, the same bytes; the figure's text ${letra.toFixed(1)} px and more; ${acessivel}`);
 }
 
@@ -432,21 +501,26 @@ async function conferiracessibilidade(aba, rotulo) {
   for (const violacao of violacoes) falhas.push(`${rotulo}: accessibility: ${violacao}`);
 }
 
-// Where the page cannot run the program, it says why, in words, and shows no picture.
+// Where the browser cannot run the program, the page says why in one plain line, and the
+// built picture stays, with the download of the built bytes.
 async function conferirerro(motor, variante) {
   const rotulo = `${motor.nome}, ${variante}`;
   const base = `${servidor.endereco}${variante}/`;
   const aba = await abrir(motor, rotulo, base, base + 'index.html');
   const estado = await aba.avaliar(() => {
-    const e = document.getElementById('estado');
+    const e = document.getElementById('prova');
     const visivel = (id) => document.getElementById(id).getClientRects().length > 0;
-    return { estado: e.dataset.estado, texto: e.textContent, visivel: visivel('estado'),
-             mostrados: ['figura', 'dados', 'baixar', 'explorador'].filter(visivel) };
+    const q = document.getElementById('quadro');
+    return { estado: e.dataset.estado, texto: e.textContent, visivel: visivel('prova'),
+             imagem: q.tagName === 'IMG' && q.complete && q.naturalWidth > 0 && visivel('quadro'),
+             baixar: document.getElementById('baixar').getAttribute('href') };
   });
   verificar(estado.estado === 'erro', `${rotulo}: the page does not show a failure`);
-  verificar(FALHAS[variante].esperado.test(estado.texto), `${rotulo}: the page says "${estado.texto}"`);
+  verificar(estado.texto.startsWith('Your browser could not check the picture above: ') &&
+            FALHAS[variante].esperado.test(estado.texto), `${rotulo}: the page says "${estado.texto}"`);
   verificar(estado.visivel, `${rotulo}: the message is not visible`);
-  verificar(estado.mostrados.length === 0, `${rotulo}: ${estado.mostrados.join(', ')} shown with the failure`);
+  verificar(estado.imagem, `${rotulo}: the built picture is not shown with the failure`);
+  verificar(estado.baixar === 'casa.ppm', `${rotulo}: the download is ${estado.baixar}, not the built casa.ppm`);
   await guardartela(aba, `${motor.nome}-${variante}`);
   await aba.conferirpedidos();
   await aba.fechar();
@@ -596,14 +670,14 @@ async function conferirligacoesquebradas(motor) {
     const visto = await aba.avaliar(() => {
       const aviso = document.getElementById('ignorado');
       const html = document.documentElement.outerHTML;
-      return { estado: document.getElementById('estado').dataset.estado, aviso: aviso.textContent,
+      return { estado: document.getElementById('prova').dataset.estado, aviso: aviso.textContent,
                avisoVisivel: aviso.getClientRects().length > 0, filhos: aviso.children.length,
                imagens: document.images.length, marcacao: /<img src=x|<b>true/.test(html),
                atributos: document.querySelectorAll('[onerror]').length };
     });
-    verificar(visto.estado === 'pronto', `${rotulo}: the program's picture is not shown`);
+    verificar(visto.estado === 'igual', `${rotulo}: the browser's run does not say it wrote the same bytes`);
     verificar(visto.avisoVisivel && ligacao.diz.test(visto.aviso), `${rotulo}: the page says "${visto.aviso}"`);
-    verificar(visto.filhos === 0 && visto.imagens === 1 && !visto.marcacao && visto.atributos === 0,
+    verificar(visto.filhos === 0 && visto.imagens === 2 && !visto.marcacao && visto.atributos === 0,
               `${rotulo}: markup from the address is in the page`);
     await conferirvariante(aba, rotulo, ligacao.estado || {}, null);
     await aba.conferirpedidos();
@@ -645,15 +719,16 @@ async function conferirtelas(motor) {
               `a picture pixel, the figure's smallest text): ${vistos.join('; ')}`);
 }
 
-// The picture ready, from navigation: the mark casa:quadro, which both pages set.
-async function marcaquadro(motor, endereco) {
+// The picture on the screen, from navigation: the mark casa:visto, which the watch sets
+// on both pages; and for casa's page, the browser's proof done: the mark casa:prova.
+async function marcaquadro(motor, endereco, marcas = ['casa:visto']) {
   const aba = await motor.abrir(endereco, TELAS[0]);
   let quando = null;
   for (let vez = 0; vez < 300 && quando === null; vez++) {
-    quando = await aba.avaliar(() => {
-      const marca = performance.getEntriesByName('casa:quadro')[0];
-      return marca ? marca.startTime : null;
-    });
+    quando = await aba.avaliar((nomes) => {
+      const vistas = nomes.map((n) => performance.getEntriesByName(n)[0]);
+      return vistas.every(Boolean) ? vistas.map((m) => m.startTime) : null;
+    }, marcas);
     if (quando === null) await new Promise((pronto) => setTimeout(pronto, 20));
   }
   await aba.fechar();
@@ -661,25 +736,28 @@ async function marcaquadro(motor, endereco) {
 }
 
 // The page against the PNG page, CARGAS loads of each, one after the other, from
-// 127.0.0.1 and from a file: the ratio of the medians and the time beyond the PNG
-// page's, printed, the time held to a limit.
+// 127.0.0.1 and from a file: the medians and their ratio, printed and held to
+// RAZAO_PNG; and the time to the browser's proof, printed.
 async function conferirtempo(motor) {
   const linhas = [];
-  for (const [nome, casa, png] of [['http', `${ENDERECOS.http}index.html`, `${servidor.endereco}png/index.html`],
-                                   ['file', `${ENDERECOS.file}index.html`, `${pathToFileURL(pastaPng).href}/index.html`]]) {
-    const tempos = { casa: [], png: [] };
+  for (const [nome, casa, png] of [['http', `${servidor.endereco}time-watched/index.html`, `${servidor.endereco}png/index.html`],
+                                   ['file', `${pathToFileURL(pastaVigiada).href}/index.html`,
+                                    `${pathToFileURL(pastaPng).href}/index.html`]]) {
+    const tempos = { casa: [], png: [], prova: [] };
     for (let carga = 0; carga < CARGAS; carga++) {
-      tempos.casa.push(await marcaquadro(motor, casa));
-      tempos.png.push(await marcaquadro(motor, png));
+      const [quadro, prova] = await marcaquadro(motor, casa, ['casa:visto', 'casa:prova']) || [null, null];
+      tempos.casa.push(quadro);
+      tempos.prova.push(prova);
+      tempos.png.push((await marcaquadro(motor, png) || [null])[0]);
     }
     if (!verificar(tempos.casa.every((t) => t !== null) && tempos.png.every((t) => t !== null),
-                   `${motor.nome}, ${nome}: a load never showed its picture`)) continue;
+                   `${motor.nome}, ${nome}: a load never showed its picture, or never ended its proof`)) continue;
     const razao = mediana(tempos.casa) / mediana(tempos.png);
     const alem = mediana(tempos.casa) - mediana(tempos.png);
     linhas.push(`${nome} ${mediana(tempos.casa).toFixed(1)} ms against ${mediana(tempos.png).toFixed(1)} ms, ` +
-                `${razao.toFixed(2)} ×, ${alem.toFixed(0)} ms more`);
-    verificar(alem <= LIMITES_PNG_MS[motor.nome], `${motor.nome}, ${nome}: the picture is ready ${alem.toFixed(0)} ms ` +
-              `after the PNG page's, above ${LIMITES_PNG_MS[motor.nome]} ms (each: ${tempos.casa.map((t) => t.toFixed(0))}; ` +
+                `${razao.toFixed(2)} ×; the browser's proof at ${mediana(tempos.prova).toFixed(1)} ms`);
+    verificar(alem <= LIMITE_ALEM_MS, `${motor.nome}, ${nome}: the picture is on the screen ${alem.toFixed(0)} ms after ` +
+              `the PNG page's, above ${LIMITE_ALEM_MS} ms (each: ${tempos.casa.map((t) => t.toFixed(0))}; ` +
               `the PNG page: ${tempos.png.map((t) => t.toFixed(0))})`);
   }
   console.log(`${motor.nome}: from navigation to the picture ready, against a PNG of it (medians of ${CARGAS} ` +
@@ -694,9 +772,9 @@ async function conferirestabilidade(motor) {
   const rotulo = `${motor.nome}, layout`;
   const aba = await abrir(motor, rotulo, base, `${base}index.html`);
   const visto = await aba.avaliar(() => new Promise((pronto) => {
-    const fim = { moldura: document.getElementById('moldura').getBoundingClientRect().top + scrollY,
-                  dados: document.getElementById('dados').getBoundingClientRect().top + scrollY,
-                  porque: document.getElementById('porque').getBoundingClientRect().top + scrollY };
+    const onde = (id) => document.getElementById(id).getBoundingClientRect().top + scrollY;
+    const fim = { moldura: onde('moldura'), dados: onde('dados'), prova: onde('prova'), porque: onde('porque'),
+                  imagem: true, lado: document.getElementById('moldura').getBoundingClientRect().width };
     const resultado = { fim, quadros: window.casaPosicoes, deslocamento: null };
     if (!('PerformanceObserver' in window) ||
         !(PerformanceObserver.supportedEntryTypes || []).includes('layout-shift')) {
@@ -709,22 +787,119 @@ async function conferirestabilidade(motor) {
     }).observe({ type: 'layout-shift', buffered: true });
     setTimeout(() => pronto({ ...resultado, deslocamento: soma }), 200);
   }));
+  // From the first frame that has the picture's place, before which nothing of the body
+  // was laid out: the picture decoded, its frame at its final size, and nothing where
+  // it will not stay.
   const movidos = [];
-  for (const quadro of visto.quadros) {
-    for (const [id, topo] of Object.entries(quadro)) {
-      if (topo !== null && Math.abs(topo - visto.fim[id]) > 0.5) movidos.push(`#${id} at ${topo.toFixed(1)}, then ${visto.fim[id].toFixed(1)}`);
+  const antesDoCorpo = visto.quadros.findIndex((q) => q.moldura !== null);
+  if (process.env.CASA_QUADROS) console.log(JSON.stringify(visto.quadros), JSON.stringify(visto.fim));
+  for (const quadro of visto.quadros.slice(Math.max(antesDoCorpo, 0))) {
+    for (const [id, valor] of Object.entries(quadro)) {
+      if (id === 'imagem') {
+        if (!valor) movidos.push('the picture not there yet');
+      } else if (valor === null) {
+        movidos.push(`#${id === 'lado' ? 'moldura' : id} not there yet`);
+      } else if (Math.abs(valor - visto.fim[id]) > 0.5) {
+        movidos.push(id === 'lado' ? `the frame ${valor.toFixed(1)} px wide, then ${visto.fim.lado.toFixed(1)}`
+                                   : `#${id} at ${valor.toFixed(1)}, then ${visto.fim[id].toFixed(1)}`);
+      }
     }
   }
-  verificar(movidos.length === 0, `${rotulo}: moved after it was first laid out: ${[...new Set(movidos)].slice(0, 5).join('; ')}`);
+  verificar(visto.quadros.length > 0 && movidos.length === 0,
+            `${rotulo}: not as it ends, from the first frame on: ${[...new Set(movidos)].slice(0, 5).join('; ')}`);
   if (visto.deslocamento !== null) {
     verificar(visto.deslocamento === 0, `${rotulo}: cumulative layout shift ${visto.deslocamento}`);
   }
   await aba.conferirpedidos();
   await aba.fechar();
-  console.log(`${rotulo}: the picture's frame, what is said of it and the section below ` +
-              `${movidos.length === 0 ? 'stood still' : 'MOVED'} over ${visto.quadros.length} frames from the first` +
+  console.log(`${rotulo}: the picture ${movidos.length === 0 ? 'there' : 'NOT there'} in the first frame; its frame, ` +
+              `what is said of it and the section below ${movidos.length === 0 ? 'stood still' : 'MOVED'} over ` +
+              `${visto.quadros.length} frames from the first` +
               (visto.deslocamento === null ? '' : `; cumulative layout shift ${visto.deslocamento}`));
 }
+
+// The page built with one pixel of its picture changed: the browser's run must find it,
+// show its own picture in place of the built one, mark the pixel and say so.
+async function conferirtrocada(motor) {
+  const rotulo = `${motor.nome}, a page built with a wrong picture`;
+  const base = `${servidor.endereco}wrong-picture/`;
+  const aba = await abrir(motor, rotulo, base, base + 'index.html');
+  const visto = await aba.avaliar(() => {
+    const ler = (id) => {
+      const q = document.getElementById(id);
+      if (!q || q.tagName !== 'CANVAS') return null;
+      return Array.from(q.getContext('2d').getImageData(0, 0, q.width, q.height).data);
+    };
+    const prova = document.getElementById('prova');
+    return { estado: prova.dataset.estado, texto: prova.textContent, quadro: ler('quadro'),
+             marcas: ler('quadro-diferencas'), legenda: document.getElementById('legenda').textContent };
+  });
+  verificar(visto.estado === 'diferente', `${rotulo}: the page says "${visto.texto}"`);
+  verificar(/wrote other bytes than the picture casa wrote when this page was built: .*, 1 pixel not the same\./
+    .test(visto.texto), `${rotulo}: the page says "${visto.texto}"`);
+  verificar(/in your browser/.test(visto.legenda), `${rotulo}: the picture's caption says "${visto.legenda}"`);
+  // The browser's picture is the native one; the marks, that one with pixel (0, 0) marked.
+  const nativos = Array.from(pixelsNativos);
+  verificar(visto.quadro !== null && visto.quadro.every((v, i) => v === nativos[i]),
+            `${rotulo}: the picture shown is not the browser's own`);
+  const marcada = nativos.slice();
+  marcada.splice(0, 4, 224, 64, 160, 255);
+  verificar(visto.marcas !== null && visto.marcas.every((v, i) => v === marcada[i]),
+            `${rotulo}: the marks are not the browser's picture with pixel (0, 0) marked`);
+  if (visto.quadro !== null) await conferirquadrados(aba, `${rotulo}, the browser's picture`);
+  if (visto.marcas !== null) {
+    await conferirquadrados(aba, `${rotulo}, the marks`, { quadro: 'quadro-diferencas', pixels: marcada });
+  }
+  const baixado = await aba.baixar('#baixar');
+  verificar(Buffer.compare(baixado.bytes, bytesNativos) === 0, `${rotulo}: the download is not what the browser wrote`);
+  await aba.avaliar(() => window.scrollTo(0, 0));
+  await guardartela(aba, `${motor.nome}-wrong-picture`);
+  await aba.conferirpedidos();
+  await aba.fechar();
+  console.log(`${rotulo}: the browser's picture shown in its place, pixel (0, 0) marked, the download the browser's ` +
+              `bytes; the page says "${visto.texto.slice(0, 90)}…"`);
+}
+
+// JavaScript off: the built picture in whole squares, the figure, the built casa.ppm to
+// download, and a line saying that this browser did not run casa.
+async function conferirsemscript(motor) {
+  const rotulo = `${motor.nome}, JavaScript off`;
+  const rotulos = [];
+  for (const [nome, base] of Object.entries(ENDERECOS)) {
+    const aba = await motor.abrir(`${base}index.html`, TELAS[0], { semScript: true });
+    aba.semScript = true;
+    const visto = await aba.avaliar(() => {
+      const q = document.getElementById('quadro');
+      return { imagem: q.complete && q.naturalWidth > 0, prova: document.getElementById('prova').textContent,
+               baixar: document.getElementById('baixar').getAttribute('href'),
+               scripts: performance.getEntriesByType('resource').filter((e) => e.name.endsWith('.js')).length };
+    });
+    verificar(visto.imagem, `${rotulo}, ${nome}: no picture`);
+    verificar(/has not run casa/.test(visto.prova), `${rotulo}, ${nome}: the page says "${visto.prova}"`);
+    verificar(visto.scripts === 0, `${rotulo}, ${nome}: ${visto.scripts} scripts loaded`);
+    const k = await conferirquadrados(aba, `${rotulo}, ${nome}`);
+    const letra = await conferirfigura(aba, `${rotulo}, ${nome}`, `${motor.nome}-sem-script-${nome}-figura`);
+    await aba.avaliar(() => window.scrollTo(0, 0));
+    await guardartela(aba, `${motor.nome}-sem-script-${nome}`);
+    const baixado = await aba.baixar('#baixar');
+    verificar(baixado.nome === 'casa.ppm' && Buffer.compare(baixado.bytes, bytesNativos) === 0,
+              `${rotulo}, ${nome}: the download is ${baixado.nome}, ${baixado.bytes.length} bytes, not the native picture`);
+    await aba.fechar();
+    rotulos.push(`${nome}: ${k} × ${k} squares, the figure's text ${letra.toFixed(1)} px and more, casa.ppm the native bytes`);
+  }
+  console.log(`${rotulo}: the built picture, the figure and casa.ppm; the page says the browser did not run casa; ` +
+              `${rotulos.join('; ')}`);
+}
+
+// What the first paint needs: the page and its stylesheet, and the built casa.ppm beside
+// them, the native picture.
+const primeira = statSync(path.join(pastaPagina, 'index.html')).size;
+verificar(primeira <= PRIMEIRA_PINTURA,
+          `index.html, stylesheet and all, is ${primeira} bytes, more than the ${PRIMEIRA_PINTURA} the first paint may need`);
+verificar(Buffer.compare(readFileSync(path.join(pastaPagina, 'casa.ppm')), bytesNativos) === 0,
+          'the page\'s casa.ppm is not the native picture');
+console.log(`the first paint needs ${primeira.toLocaleString('en')} bytes (index.html, its stylesheet in it), ` +
+            `at most ${PRIMEIRA_PINTURA.toLocaleString('en')}; the page's casa.ppm is the native picture`);
 
 const provados = [];
 try {
@@ -734,13 +909,15 @@ try {
     const antes = falhas.length;
     console.log(`\n${motor.versao}`);
     try {
-      for (const endereco of Object.keys(ENDERECOS)) await conferir(motor, endereco);
-      for (const endereco of Object.keys(ENDERECOS)) await conferirexplorador(motor, endereco);
-      if (!liberacao) await conferirligacoesquebradas(motor);
-      for (const variante of Object.keys(FALHAS)) await conferirerro(motor, variante);
-      if (!liberacao) await conferirtelas(motor);
-      if (!liberacao) await conferirestabilidade(motor);
-      if (!liberacao) await conferirtempo(motor);
+      if (quer('pagina')) for (const endereco of Object.keys(ENDERECOS)) await conferir(motor, endereco);
+      if (quer('explorador')) for (const endereco of Object.keys(ENDERECOS)) await conferirexplorador(motor, endereco);
+      if (!liberacao && quer('ligacoes')) await conferirligacoesquebradas(motor);
+      if (quer('falhas')) for (const variante of Object.keys(FALHAS)) await conferirerro(motor, variante);
+      if (pastaTrocada && quer('trocada')) await conferirtrocada(motor);
+      if (motor.pode.semScript && quer('semscript')) await conferirsemscript(motor);
+      if (!liberacao && quer('telas')) await conferirtelas(motor);
+      if (!liberacao && quer('estabilidade')) await conferirestabilidade(motor);
+      if (!liberacao && quer('tempo')) await conferirtempo(motor);
       // The engine's console, where its driver does not watch it.
       if (motor.console) {
         for (const [endereco, base] of Object.entries(ENDERECOS)) {

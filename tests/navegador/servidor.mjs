@@ -4,8 +4,9 @@
 // and every such request is seen, whatever the engine's driver can watch.
 //
 // Besides the page itself, at /, the server has a few variants of it, each in a folder of
-// its own (/VARIANT/), with its index.html changed by a function of the test: the page as
-// a browser without WebAssembly, or with another program, sees it.
+// its own (/VARIANT/), with its index.html changed by a function of the test, files of
+// its own in place of the page's, or another page's folder: the page as a browser
+// without WebAssembly, or with another program, sees it.
 import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import path from 'node:path';
@@ -18,7 +19,7 @@ const TIPOS = {
   '.png': 'image/png',
 };
 
-// iniciarservidor(PAGE_FOLDER, { VARIANT: { html(text) -> text, arquivos: { NAME: text } } })
+// iniciarservidor(PAGE_FOLDER, { VARIANT: { html(text) -> text, arquivos: { NAME: text }, pasta } })
 // -> { endereco, proxy, fora, fechar() }
 export async function iniciarservidor(pasta, variantes = {}) {
   const fora = [];
@@ -40,7 +41,7 @@ export async function iniciarservidor(pasta, variantes = {}) {
       conteudo = Buffer.from(variante.arquivos[nome]);
     } else if ((partes.length === 1 || variante) && !nome.includes('/') && nome !== '..') {
       try {
-        conteudo = readFileSync(path.join(pasta, nome));
+        conteudo = readFileSync(path.join((variante && variante.pasta) || pasta, nome));
       } catch {
         conteudo = null;
       }
@@ -50,7 +51,7 @@ export async function iniciarservidor(pasta, variantes = {}) {
       resposta.writeHead(404).end();
       return;
     }
-    if (variante && nome === 'index.html') conteudo = Buffer.from(variante.html(conteudo.toString()));
+    if (variante && variante.html && nome === 'index.html') conteudo = Buffer.from(variante.html(conteudo.toString()));
     resposta.writeHead(200, { 'Content-Type': TIPOS[path.extname(nome)] || 'application/octet-stream' });
     resposta.end(conteudo);
   }

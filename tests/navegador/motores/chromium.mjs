@@ -14,8 +14,9 @@ export async function iniciar({ proxy }) {
            `--proxy-server=http://${proxy}`, '--proxy-bypass-list=<-loopback>'],
   });
 
-  async function abrir(endereco, { largura, altura, razao }) {
-    const contexto = await navegador.newContext({ acceptDownloads: true });
+  // semScript: the page as a browser with JavaScript turned off sees it.
+  async function abrir(endereco, { largura, altura, razao }, { semScript = false } = {}) {
+    const contexto = await navegador.newContext({ acceptDownloads: true, javaScriptEnabled: !semScript });
     const pagina = await contexto.newPage();
     const vigia = vigiar(pagina);
     // The window's size and ratio, set and changed through the protocol itself, as a
@@ -46,7 +47,7 @@ export async function iniciar({ proxy }) {
     nome: 'chromium',
     versao: `Chromium ${navegador.version()}`,
     // What this driver can do, which the checks ask before they rely on it.
-    pode: { razao: true, pedidos: true, axe: true },
+    pode: { razao: true, pedidos: true, axe: true, semScript: true },
     abrir,
     encerrar: () => navegador.close(),
   };

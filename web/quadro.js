@@ -1,0 +1,107 @@
+// The page's one script in the page itself, run before the first paint: it puts each
+// picture on the screen's pixels in whole squares, says that the browser is about to run
+// casa, and loads programa.js, which runs it, once the picture is on the screen. With
+// JavaScript off the picture is shown all the same, at its own size.
+//
+// The marks casa:quadro (the built picture decoded, on the screen) and casa:prova (the
+// browser's run done, in programa.js) say when.
+'use strict';
+
+(function () {
+  const LADO = 256;
+  const $ = (id) => document.getElementById(id);
+
+  // Each picture pixel is k × k pixels of the screen, k whole, the largest that fits the
+  // column, and the picture starts on a screen pixel, so that every square is whole.
+  // Layout rounds lengths and places to fractions of a CSS pixel (and some engines, to
+  // whole CSS pixels), which would stretch a square here and there by a screen pixel;
+  // a transform does not round, so the picture keeps its 256 CSS pixels and is scaled
+  // and moved by one, onto the screen's pixels, within its frame, which takes the
+  // picture's size. The device pixel ratio changes with the zoom and from screen to
+  // screen, and the column with the window: this is done anew after each layout that
+  // moves a picture, before it is painted.
+  let resolucao = null;
+  function ajustarquadro() {
+    const razao = window.devicePixelRatio || 1;
+    const vezes = Math.max(1, Math.floor(($('figura').clientWidth * razao) / LADO));
+    const desvio = (x) => (Math.ceil(x * razao - 0.01) - x * razao) / razao;
+    const lado = `${Math.ceil((vezes * LADO) / razao) + 1}px`;
+    for (const moldura of document.querySelectorAll('.moldura')) {
+      const quadro = moldura.firstElementChild;
+      // Down the page, what stands above may leave the frame between CSS pixels, and an
+      // engine may put a transformed picture there a screen pixel off: the frame is first
+      // moved onto a whole CSS pixel, by a relative offset, which moves nothing else.
+      const antes = Number(moldura.dataset.ajuste || 0);
+      const topo = moldura.getBoundingClientRect().top + window.scrollY - antes;
+      const ajuste = Math.ceil(topo - 1 / 128) - topo;
+      if (Math.abs(ajuste - antes) > 1 / 256) {
+        moldura.style.top = `${ajuste}px`;
+        moldura.dataset.ajuste = `${ajuste}`;
+      }
+      const caixa = moldura.getBoundingClientRect();
+      const transformacao = `translate(${desvio(caixa.left + window.scrollX)}px, ` +
+                            `${desvio(caixa.top + window.scrollY)}px) scale(${vezes / razao})`;
+      // Only a change is written, or each layout would ask for another.
+      if (quadro.style.transform !== transformacao) quadro.style.transform = transformacao;
+      if (moldura.style.width !== lado) {
+        moldura.style.width = lado;
+        moldura.style.height = lado;
+      }
+    }
+    $('ampliacao').textContent = vezes === 1
+      ? 'each a pixel of this screen'
+      : `each a square of ${vezes} × ${vezes} screen pixels`;
+    if (resolucao === null || !resolucao.matches) {
+      if (resolucao) resolucao.removeEventListener('change', ajustarquadro);
+      resolucao = matchMedia(`(resolution: ${razao}dppx)`);
+      resolucao.addEventListener('change', ajustarquadro);
+    }
+  }
+
+  // What stands above a picture moves it down when its size changes, and the size of
+  // none of it depends on the picture's: watched, it tells of every layout that moves
+  // the picture, and setting the picture's size asks for no other. A picture shown
+  // later (the explorer's, or where the browser's picture differs) is watched the same
+  // way.
+  const observador = new ResizeObserver(ajustarquadro);
+  function acompanharquadro(moldura) {
+    for (let no = moldura; no && no !== document.body; no = no.parentElement) {
+      for (let acima = no.previousElementSibling; acima; acima = acima.previousElementSibling) {
+        observador.observe(acima);
+      }
+    }
+    ajustarquadro();
+  }
+  window.casaAcompanharQuadro = acompanharquadro;
+  window.addEventListener('resize', ajustarquadro);
+
+  // The figure of why the picture is upside down is a drawing whose layout and paint take
+  // the main thread a long while: it is loaded when it comes near the screen, not while
+  // the page loads. (Without JavaScript it loads as any lazy picture does.)
+  const desenho = document.querySelector('#porque img');
+  const fonte = desenho.getAttribute('src');
+  desenho.removeAttribute('src');
+  const perto = new IntersectionObserver((vistos) => {
+    if (!vistos.some((v) => v.isIntersecting)) return;
+    perto.disconnect();
+    desenho.src = fonte;
+  }, { rootMargin: '0px 0px 50% 0px' });
+  perto.observe(desenho);
+
+  acompanharquadro($('moldura'));
+  $('quadro').decode().then(() => performance.mark('casa:quadro'), () => {});
+  const prova = $('prova');
+  prova.textContent = 'Your browser is running casa, to check the picture above…';
+  prova.dataset.estado = 'rodando';
+  // The program and what runs it, once the picture is on the screen: the frame after the
+  // first.
+  requestAnimationFrame(() => setTimeout(() => {
+    const script = document.createElement('script');
+    script.src = 'programa.js';
+    script.onerror = () => {
+      prova.textContent = 'Your browser could not check the picture above: programa.js, which runs casa, did not load.';
+      prova.dataset.estado = 'erro';
+    };
+    document.body.append(script);
+  }));
+})();
