@@ -51,10 +51,11 @@ let ppm = execucao.stdout;
 const leitor = vm.createContext({});
 vm.runInContext(ler('ppm.js'), leitor);
 if (trocado) {
-  // The first pixel's line, black made yellow (or any other colour black): the text
-  // keeps its form, one pixel a line after the three lines of the header.
+  // The first pixel's line, black made a blue too dark to see (or any other colour
+  // black): the text keeps its form, one pixel a line after the three lines of the
+  // header, and from black, its length, so that only its bytes tell it apart.
   const linhas = ppm.toString('latin1').split('\n');
-  linhas[3] = linhas[3] === '0\t0\t0' ? '200\t200\t0' : '0\t0\t0';
+  linhas[3] = linhas[3] === '0\t0\t0' ? '0\t0\t9' : '0\t0\t0';
   ppm = Buffer.from(linhas.join('\n'), 'latin1');
 }
 const { largura, altura, rgba } = leitor.lerppm(ppm);
