@@ -7,7 +7,10 @@
 // What could not be checked is said in one line, and the built picture stays. Then the
 // "What if" explorer is loaded.
 
+// The pixels that differ, in a colour of their own, on the browser's picture dimmed to a
+// quarter, so that even one of them stands out.
 const MARCA = [224, 64, 160];
+const ESMAECIDO = 4;
 const $ = (id) => document.getElementById(id);
 const prova = $('prova');
 
@@ -60,22 +63,36 @@ function mostrardiferenca(r) {
   $('quadro').replaceWith(quadro('quadro', r.largura, r.altura, new Uint8ClampedArray(r.rgba),
                                  'The picture casa wrote in your browser, which differs from the one built with this page.'));
   $('legenda').textContent = 'The picture casa wrote in your browser, not the one built with this page';
-  const marcadas = new Uint8ClampedArray(r.rgba);
-  for (let p = 0; p < r.marcas.length; p++) if (r.marcas[p]) marcadas.set(MARCA, 4 * p);
+  const marcadas = new Uint8ClampedArray(r.rgba.byteLength);
+  const cores = new Uint8ClampedArray(r.rgba);
+  for (let p = 0; p < r.marcas.length; p++) {
+    if (r.marcas[p]) {
+      marcadas.set(MARCA, 4 * p);
+    } else {
+      for (let c = 0; c < 3; c++) marcadas[4 * p + c] = Math.floor(cores[4 * p + c] / ESMAECIDO);
+    }
+    marcadas[4 * p + 3] = 255;
+  }
+  const pixels = (n) => `${n} pixel${n === 1 ? '' : 's'}`;
+  // The first few, in words: where each is, and its colour in each picture.
+  const exemplos = r.exemplos.map((e) => `row ${e.linha}, column ${e.coluna}: ${e.construida.join(', ')} ` +
+                                          `built, ${e.aqui.join(', ')} here`).join('; ');
   const figura = document.createElement('figure');
   figura.id = 'diferencas';
   const moldura = document.createElement('div');
   moldura.className = 'moldura';
   moldura.append(quadro('quadro-diferencas', r.largura, r.altura, marcadas,
-                        `Your browser's picture, with the ${r.quantas} pixels that differ from the built one marked.`));
+                        `Your browser's picture, dimmed, with the ${pixels(r.quantas)} that differ from the built ` +
+                        `one marked: ${exemplos}.`));
   const legenda = document.createElement('figcaption');
-  legenda.textContent = `Where they differ: the ${r.quantas} pixels of your browser's picture that are not the built one's, ` +
-                        `in rgb(${MARCA.join(', ')}).`;
+  legenda.textContent = `Where they differ: the ${pixels(r.quantas)} of your browser's picture that ` +
+                        `${r.quantas === 1 ? 'is' : 'are'} not the built one's, in rgb(${MARCA.join(', ')}) on the ` +
+                        `picture dimmed (${exemplos}${r.exemplos.length < r.quantas ? '; …' : ''}).`;
   figura.append(moldura, legenda);
   $('figura').after(figura);
   casaAcompanharQuadro(moldura);
   dizer('diferente', `Your browser ran casa in ${tempo(r)}, and it wrote other bytes than the picture casa wrote ` +
-        `when this page was built: ${tamanho(r)}${soma(r)}, ${r.quantas} pixel${r.quantas === 1 ? '' : 's'} not the same. The picture above is ` +
+        `when this page was built: ${tamanho(r)}${soma(r)}, ${pixels(r.quantas)} not the same. The picture above is ` +
         `your browser's, the pixels that differ are marked below it, and the download is what it wrote.`);
 }
 

@@ -4,9 +4,10 @@
 // it off the page's main thread, which only shows the answer:
 //   { tipo: 'igual', duracao, bytes, soma }: the same bytes;
 //   { tipo: 'diferente', duracao, bytes, soma, largura, altura, rgba, marcas, quantas,
-//     erro }: other bytes; rgba is the browser's picture and marcas a byte a pixel, 1
-//     where it differs from the built one (quantas of them), or erro says why the text
-//     is no picture;
+//     exemplos, erro }: other bytes; rgba is the browser's picture and marcas a byte a
+//     pixel, 1 where it differs from the built one (quantas of them; the first few, with
+//     their place and both colours, in exemplos), or erro says why the text is no
+//     picture;
 //   { tipo: 'erro', mensagem }: what could not be checked, and why.
 // soma is the SHA-256 in hex, or null where the browser gives none (not a secure context).
 'use strict';
@@ -35,6 +36,9 @@ async function somasha256(bytes) {
 }
 
 class Falha extends Error {}
+
+// How many of the pixels that differ are told of in words.
+const EXEMPLOS = 3;
 
 async function provar({ programa, construida }) {
   if (typeof WebAssembly !== 'object') {
@@ -68,16 +72,22 @@ async function provar({ programa, construida }) {
   const imagemConstruida = lerppm(esperados);
   const mesmoTamanho = imagem.largura === imagemConstruida.largura && imagem.altura === imagemConstruida.altura;
   const marcas = new Uint8Array(imagem.largura * imagem.altura);
+  const exemplos = [];
   let quantas = 0;
   for (let p = 0; p < marcas.length; p++) {
     const q = 4 * p;
-    if (!mesmoTamanho || imagem.rgba[q] !== imagemConstruida.rgba[q] || imagem.rgba[q + 1] !== imagemConstruida.rgba[q + 1] ||
-        imagem.rgba[q + 2] !== imagemConstruida.rgba[q + 2]) {
+    const aqui = Array.from(imagem.rgba.subarray(q, q + 3));
+    const construida = mesmoTamanho ? Array.from(imagemConstruida.rgba.subarray(q, q + 3)) : null;
+    if (!construida || aqui.some((v, c) => v !== construida[c])) {
       marcas[p] = 1;
       quantas++;
+      if (construida && exemplos.length < EXEMPLOS) {
+        exemplos.push({ linha: Math.floor(p / imagem.largura), coluna: p % imagem.largura, construida, aqui });
+      }
     }
   }
-  return [{ tipo: 'diferente', ...comum, largura: imagem.largura, altura: imagem.altura, rgba: imagem.rgba, marcas, quantas },
+  return [{ tipo: 'diferente', ...comum, largura: imagem.largura, altura: imagem.altura, rgba: imagem.rgba, marcas, quantas,
+            exemplos },
           [bytes.buffer, imagem.rgba.buffer, marcas.buffer]];
 }
 

@@ -832,18 +832,22 @@ async function conferirtrocada(motor) {
     };
     const prova = document.getElementById('prova');
     return { estado: prova.dataset.estado, texto: prova.textContent, quadro: ler('quadro'),
-             marcas: ler('quadro-diferencas'), legenda: document.getElementById('legenda').textContent };
+             marcas: ler('quadro-diferencas'), legenda: document.getElementById('legenda').textContent,
+             diferencas: document.querySelector('#diferencas figcaption')?.textContent };
   });
   verificar(visto.estado === 'diferente', `${rotulo}: the page says "${visto.texto}"`);
   verificar(/wrote other bytes than the picture casa wrote when this page was built: .*, 1 pixel not the same\./
     .test(visto.texto), `${rotulo}: the page says "${visto.texto}"`);
   verificar(/in your browser/.test(visto.legenda), `${rotulo}: the picture's caption says "${visto.legenda}"`);
-  // The browser's picture is the native one; the marks, that one with pixel (0, 0) marked.
+  // The browser's picture is the native one; the marks, that one dimmed to a quarter with
+  // pixel (0, 0) marked, and the caption says where, and both colours.
   const nativos = Array.from(pixelsNativos);
   verificar(visto.quadro !== null && visto.quadro.every((v, i) => v === nativos[i]),
             `${rotulo}: the picture shown is not the browser's own`);
-  const marcada = nativos.slice();
+  const marcada = nativos.map((v, i) => (i % 4 === 3 ? v : Math.floor(v / 4)));
   marcada.splice(0, 4, 224, 64, 160, 255);
+  verificar(/^Where they differ: the 1 pixel of your browser's picture that is not the built one's, .*\(row 0, column 0: 0, 0, 9 built, 0, 0, 0 here\)\.$/
+    .test(visto.diferencas), `${rotulo}: the marks' caption says "${visto.diferencas}"`);
   verificar(visto.marcas !== null && visto.marcas.every((v, i) => v === marcada[i]),
             `${rotulo}: the marks are not the browser's picture with pixel (0, 0) marked`);
   if (visto.quadro !== null) await conferirquadrados(aba, `${rotulo}, the browser's picture`);
