@@ -155,15 +155,23 @@
     }
   }
 
-  // The model is compiled away from the main thread (WebAssembly.compile), so that
-  // loading it is no long task for the page.
+  // The next task: the page's main thread is let go between the steps of the start, so
+  // that none of them makes a long task of the rest.
+  const depois = () => new Promise((pronto) => setTimeout(pronto, 0));
+  // The next frame, once painted.
+  const pintado = () => new Promise((pronto) => requestAnimationFrame(() => setTimeout(pronto, 0)));
+
+  // The model is compiled away from the main thread (WebAssembly.compile); it starts,
+  // draws, and is shown, each in a task of its own.
   async function iniciar() {
     try {
       const bytes = typeof Uint8Array.fromBase64 === 'function'
         ? Uint8Array.fromBase64(MODULO)
         : Uint8Array.from(atob(MODULO), (c) => c.charCodeAt(0));
       modelo = await WebAssembly.instantiate(await WebAssembly.compile(bytes), {});
+      await depois();
       modelo.exports._initialize();
+      await depois();
     } catch (e) {
       // The program's picture stands; only the explorer is missing, and says why.
       $('ignorado').textContent = `The explorer could not run in this browser: ${e.message}`;
@@ -183,7 +191,11 @@
     $('escolha-angulo').addEventListener('input', mudar);
     $('escolha-angulo').addEventListener('change', mudar);
     window.addEventListener('hashchange', seguirendereco);
+    await depois();
+    // Shown, and laid out in a frame of the browser's own, before its picture is put on
+    // the screen's pixels.
     $('explorador').hidden = false;
+    await pintado();
     casaAcompanharQuadro($('quadro-variante').parentElement);
     performance.mark('casa:explorador');
   }

@@ -140,8 +140,9 @@ function iniciar() {
   });
 }
 
+// The explorer in a task after this one's.
 try {
   iniciar();
 } finally {
-  carregarexplorador();
+  setTimeout(carregarexplorador, 0);
 }

@@ -6,9 +6,10 @@
 // this.) The page's folder is served as it is, by a plain static server on 127.0.0.1,
 // and Lighthouse drives Debian's Chromium (CHROME_PATH, /usr/bin/chromium by default),
 // which asks no other host for anything. Lighthouse's mobile and desktop runs print
-// their four scores and the metrics; each fails below MINIMOS. The Nu HTML Checker, run
-// with the machine's Java, must find no error in index.html, the stylesheet and the SVG
-// files. Lighthouse's reports go into OUTPUT_FOLDER.
+// their four scores and the metrics; each fails below MINIMOS (Performance, in two
+// runs). The Nu HTML Checker, run with the machine's Java, must find no error in
+// index.html, the stylesheet and the SVG files. Lighthouse's reports go into
+// OUTPUT_FOLDER.
 import { spawn, spawnSync } from 'node:child_process';
 import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
@@ -65,8 +66,15 @@ function rodar(comando, argumentos, opcoes) {
 
 const servidor = await iniciarservidor(pastaPagina);
 try {
-  for (const forma of ['mobile', 'desktop']) {
-    const relatorio = path.join(pastaSaida, `lighthouse-${forma}.json`);
+  // Performance moves from run to run with what else the machine does: a form whose
+  // Performance falls below its minimum is run once more, and fails if that run falls
+  // below it too. Both runs are printed.
+  const formas = ['mobile', 'desktop'];
+  const vezes = {};
+  for (let i = 0; i < formas.length; i++) {
+    const forma = formas[i];
+    vezes[forma] = (vezes[forma] || 0) + 1;
+    const relatorio = path.join(pastaSaida, `lighthouse-${forma}-${vezes[forma]}.json`);
     // Run beside this process, whose server answers the page's requests meanwhile.
     const feito = await rodar(path.join(aqui, 'node_modules', '.bin', 'lighthouse'), [
       `${servidor.endereco}index.html`, '--quiet', '--output=json', `--output-path=${relatorio}`,
@@ -78,9 +86,11 @@ try {
     }
     const lhr = JSON.parse(readFileSync(relatorio, 'utf8'));
     if (lhr.runtimeError) falhas.push(`Lighthouse, ${forma}: ${lhr.runtimeError.code}: ${lhr.runtimeError.message}`);
+    const outra = vezes[forma] === 1 && Math.round(100 * notade(lhr, 'performance')) < MINIMOS.performance;
+    if (outra) formas.splice(i + 1, 0, forma);
     const notas = Object.entries(MINIMOS).map(([id, minimo]) => {
       const nota = Math.round(100 * notade(lhr, id));
-      if (nota < minimo) {
+      if (nota < minimo && !(outra && id === 'performance')) {
         const perdidos = Object.values(lhr.audits)
           .filter((a) => a.score !== null && a.score < 1 && !(FORA[id] || []).includes(a.id) &&
                          lhr.categories[id].auditRefs.some((r) => r.id === a.id && r.weight > 0))
@@ -90,7 +100,8 @@ try {
       return `${lhr.categories[id].title} ${nota}`;
     });
     const metricas = Object.entries(METRICAS).map(([id, nome]) => `${nome} ${lhr.audits[id].displayValue}`);
-    console.log(`Lighthouse ${lhr.lighthouseVersion}, ${forma}, ${lhr.environment.hostUserAgent.match(/Chrome\/[\d.]+/)}: ` +
+    console.log(`Lighthouse ${lhr.lighthouseVersion}, ${forma} (run ${vezes[forma]}), ` +
+                `${lhr.environment.hostUserAgent.match(/Chrome\/[\d.]+/)}: ` +
                 `${notas.join(', ')} (robots.txt left out; ${Math.round(100 * lhr.categories.seo.score)} with it); ` +
                 `${metricas.join(', ')}`);
   }

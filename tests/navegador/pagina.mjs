@@ -271,9 +271,11 @@ async function abrir(motor, rotulo, base, endereco, janela = TELAS[0]) {
   const antes = servidor.fora.length;
   const aba = await motor.abrir(endereco, janela);
   for (let vez = 0; ; vez++) {
-    // Done: the browser's run has said how it went, and the explorer is shown.
+    // Done: the browser's run has said how it went, and the explorer is ready, or shown
+    // saying why it cannot be.
     if (await aba.avaliar(() => ['igual', 'diferente', 'erro'].includes(document.getElementById('prova').dataset.estado) &&
-                                !document.getElementById('explorador').hidden)) break;
+                                (performance.getEntriesByName('casa:explorador').length > 0 ||
+                                 (!document.getElementById('explorador').hidden && document.getElementById('escolhas').disabled)))) break;
     if (!verificar(vez < 300, `${rotulo}: after 30 s, the page says "${await aba.avaliar(() =>
       document.getElementById('prova').textContent)}" and shows no explorer`)) break;
     await new Promise((pronto) => setTimeout(pronto, 100));
