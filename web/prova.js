@@ -60,16 +60,15 @@ function mostrardiferenca(r) {
           `picture casa wrote when this page was built, nor a picture: ${r.erro}. The download is what it wrote.`);
     return;
   }
-  $('quadro').replaceWith(quadro('quadro', r.largura, r.altura, new Uint8ClampedArray(r.rgba),
+  $('quadro').replaceWith(quadro('quadro', r.largura, r.altura, r.rgba,
                                  'The picture casa wrote in your browser, which differs from the one built with this page.'));
   $('legenda').textContent = 'The picture casa wrote in your browser, not the one built with this page';
-  const marcadas = new Uint8ClampedArray(r.rgba.byteLength);
-  const cores = new Uint8ClampedArray(r.rgba);
+  const marcadas = new Uint8ClampedArray(r.rgba.length);
   for (let p = 0; p < r.marcas.length; p++) {
     if (r.marcas[p]) {
       marcadas.set(MARCA, 4 * p);
     } else {
-      for (let c = 0; c < 3; c++) marcadas[4 * p + c] = Math.floor(cores[4 * p + c] / ESMAECIDO);
+      for (let c = 0; c < 3; c++) marcadas[4 * p + c] = Math.floor(r.rgba[4 * p + c] / ESMAECIDO);
     }
     marcadas[4 * p + 3] = 255;
   }
