@@ -148,16 +148,16 @@ TEST(SegmentosVariados, LeaveTheSamePictureAsTheModel) {
 }
 
 // The text the fast printer writes for the picture that `pintar` makes, and the model's.
-struct Imagem {
+struct Pintura {
     const char* nome;
     void (*pintar)();
 };
 
-void PrintTo(const Imagem& imagem, std::ostream* saida) {
-    *saida << imagem.nome;
+void PrintTo(const Pintura& pintura, std::ostream* saida) {
+    *saida << pintura.nome;
 }
 
-class ImpressaoComoOModelo : public testing::TestWithParam<Imagem> {};
+class ImpressaoComoOModelo : public testing::TestWithParam<Pintura> {};
 
 TEST_P(ImpressaoComoOModelo, WritesTheSameText) {
     limparimg();
@@ -218,61 +218,61 @@ TEST(LinhaPixel, IsTheTextOfThePixelsColour) {
 
 INSTANTIATE_TEST_SUITE_P(
     Raster, ImpressaoComoOModelo,
-    testing::Values(Imagem{"black", [] {}}, Imagem{"house", pintarcasa},
+    testing::Values(Pintura{"black", [] {}}, Pintura{"house", pintarcasa},
                     // Bytes that are 0 inside a coloured pixel, in each place of the three.
-                    Imagem{"one_channel_each",
-                           [] {
-                               alterarpixel(0, 0, 0, 0, 1);
-                               alterarpixel(0, 1, 0, 1, 0);
-                               alterarpixel(0, 2, 1, 0, 0);
-                               alterarpixel(100, 100, 0, 0, 255);
-                           }},
-                    Imagem{"first_and_last_bytes",
-                           [] {
-                               alterarpixel(0, 0, 7, 0, 0);
-                               alterarpixel(255, 255, 0, 0, 7);
-                           }},
-                    Imagem{"white", [] { std::memset(img, 255, sizeof img); }},
-                    Imagem{"every_byte_value",
-                           [] {
-                               auto* bytes = reinterpret_cast<std::uint8_t*>(&img);
-                               for (std::size_t i = 0; i < sizeof img; ++i) {
-                                   bytes[i] = static_cast<std::uint8_t>(i * 7 % 257);
-                               }
-                           }},
-                    Imagem{"runs_of_one_colour_then_another",
-                           [] {
-                               for (std::int32_t i = 0; i < 3000; ++i) {
-                                   const auto tom = static_cast<std::uint8_t>(i / 10 % 3 * 100);
-                                   alterarpixel(0, i * 3, tom, 50, 5);
-                                   alterarpixel(0, i * 3 + 1, tom, 50, 5);
-                               }
-                           }},
-                    Imagem{"last_row_only", [] { casaConstrutor(255, 0, 255, 256, 1, 2, 3); }},
+                    Pintura{"one_channel_each",
+                            [] {
+                                alterarpixel(0, 0, 0, 0, 1);
+                                alterarpixel(0, 1, 0, 1, 0);
+                                alterarpixel(0, 2, 1, 0, 0);
+                                alterarpixel(100, 100, 0, 0, 255);
+                            }},
+                    Pintura{"first_and_last_bytes",
+                            [] {
+                                alterarpixel(0, 0, 7, 0, 0);
+                                alterarpixel(255, 255, 0, 0, 7);
+                            }},
+                    Pintura{"white", [] { std::memset(img, 255, sizeof img); }},
+                    Pintura{"every_byte_value",
+                            [] {
+                                auto* bytes = reinterpret_cast<std::uint8_t*>(&img);
+                                for (std::size_t i = 0; i < sizeof img; ++i) {
+                                    bytes[i] = static_cast<std::uint8_t>(i * 7 % 257);
+                                }
+                            }},
+                    Pintura{"runs_of_one_colour_then_another",
+                            [] {
+                                for (std::int32_t i = 0; i < 3000; ++i) {
+                                    const auto tom = static_cast<std::uint8_t>(i / 10 % 3 * 100);
+                                    alterarpixel(0, i * 3, tom, 50, 5);
+                                    alterarpixel(0, i * 3 + 1, tom, 50, 5);
+                                }
+                            }},
+                    Pintura{"last_row_only", [] { casaConstrutor(255, 0, 255, 256, 1, 2, 3); }},
                     // Lone pixels, each one pixel further from the last than the one
                     // before, coloured in one channel after another: the next coloured
                     // byte at every distance, and in every place of a word and of a block.
-                    Imagem{"gaps_of_every_length",
-                           [] {
-                               std::int32_t passo = 1;
-                               for (std::int32_t p = 0; p < ALTURA * LARGURA; p += passo++) {
-                                   const std::int32_t canal = passo % 3;
-                                   alterarpixel(0, p, canal == 0, canal == 1, canal == 2);
-                               }
-                           }},
+                    Pintura{"gaps_of_every_length",
+                            [] {
+                                std::int32_t passo = 1;
+                                for (std::int32_t p = 0; p < ALTURA * LARGURA; p += passo++) {
+                                    const std::int32_t canal = passo % 3;
+                                    alterarpixel(0, p, canal == 0, canal == 1, canal == 2);
+                                }
+                            }},
                     // Runs of one colour of every length, each ended by one black pixel.
-                    Imagem{"runs_of_every_length",
-                           [] {
-                               std::int32_t p = 0;
-                               for (std::int32_t comprimento = 1; p < ALTURA * LARGURA;
-                                    ++comprimento) {
-                                   for (std::int32_t k = 0; k < comprimento; ++k) {
-                                       alterarpixel(0, p + k, 0, 0,
-                                                    static_cast<std::uint8_t>(comprimento));
-                                   }
-                                   p += comprimento + 1;
-                               }
-                           }}),
-    [](const testing::TestParamInfo<Imagem>& info) { return std::string(info.param.nome); });
+                    Pintura{"runs_of_every_length",
+                            [] {
+                                std::int32_t p = 0;
+                                for (std::int32_t comprimento = 1; p < ALTURA * LARGURA;
+                                     ++comprimento) {
+                                    for (std::int32_t k = 0; k < comprimento; ++k) {
+                                        alterarpixel(0, p + k, 0, 0,
+                                                     static_cast<std::uint8_t>(comprimento));
+                                    }
+                                    p += comprimento + 1;
+                                }
+                            }}),
+    [](const testing::TestParamInfo<Pintura>& info) { return std::string(info.param.nome); });
 
 }  // namespace
