@@ -11,8 +11,37 @@ RAIZ=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 VERSAO=$(sed -n 's/^project(casa VERSION \([0-9.]*\) .*/\1/p' "$RAIZ/CMakeLists.txt")
 [ -n "$VERSAO" ] || { echo "comum.sh: no version in CMakeLists.txt" >&2; exit 1; }
 
-# etapa TEXT: a stage's heading, with how long the script had been running when it began.
-etapa() { printf '\n== %s  [%d s]\n' "$*" "$SECONDS"; }
+# processador: the processor time, user and system, in hundredths of a second, that this
+# shell and every program it has waited for have used so far: "USER SYSTEM", from the
+# kernel's own count (/proc/PID/stat, fields 14 to 17). In $(...) as well, as $$ is still
+# this shell there.
+HERTZ=$(getconf CLK_TCK)
+# processador [PID]: the same for another shell of this script's (in a subshell, BASHPID).
+# shellcheck disable=SC2120  # .ci/run's background subshell passes its own.
+processador() {
+  local campos
+  read -ra campos < "/proc/${1:-$$}/stat"
+  echo "$(((campos[13] + campos[15]) * 100 / HERTZ)) $(((campos[14] + campos[16]) * 100 / HERTZ))"
+}
+
+# etapa TEXT: a stage's heading, with how long the script had been running when it began,
+# and the processor time it had used by then, user and system.
+etapa() {
+  local uso
+  read -ra uso <<< "$(processador)"
+  printf '\n== %s  [%d s; processor %d s + %d s]\n' "$*" "$SECONDS" $((uso[0] / 100)) $((uso[1] / 100))
+}
+
+# esperarpacotes: where .ci/run is still installing packages in the background (it names
+# their log CASA_PACOTES), waits until they are in, and fails if they failed.
+esperarpacotes() {
+  [ -n "${CASA_PACOTES:-}" ] || return 0
+  local comeco=$SECONDS estado
+  while [ ! -e "$CASA_PACOTES.fim" ]; do sleep 1; done
+  read -r estado _ < "$CASA_PACOTES.fim"
+  [ "$estado" -eq 0 ] || { tail -40 "$CASA_PACOTES"; falha "the packages did not install (status $estado)"; }
+  echo "the packages of the second round are in: waited $((SECONDS - comeco)) s for them"
+}
 
 # falha TEXT: says what failed, after the script's name, and stops the script.
 falha() { printf '%s: %s\n' "${0##*/}" "$*" >&2; exit 1; }
