@@ -32,15 +32,15 @@ etapa() {
   printf '\n== %s  [%d s; processor %d s + %d s]\n' "$*" "$SECONDS" $((uso[0] / 100)) $((uso[1] / 100))
 }
 
-# esperarpacotes: where .ci/run is still installing packages in the background (it names
-# their log CASA_PACOTES), waits until they are in, and fails if they failed.
+# esperarpacotes ROUND: where .ci/run is still installing packages in the background (it
+# names their folder CASA_PACOTES), waits until that round is in, and fails if it failed.
 esperarpacotes() {
   [ -n "${CASA_PACOTES:-}" ] || return 0
   local comeco=$SECONDS estado
-  while [ ! -e "$CASA_PACOTES.fim" ]; do sleep 1; done
-  read -r estado _ < "$CASA_PACOTES.fim"
-  [ "$estado" -eq 0 ] || { tail -40 "$CASA_PACOTES"; falha "the packages did not install (status $estado)"; }
-  echo "the packages of the second round are in: waited $((SECONDS - comeco)) s for them"
+  while [ ! -e "$CASA_PACOTES/$1.fim" ]; do sleep 1; done
+  read -r estado _ < "$CASA_PACOTES/$1.fim"
+  [ "$estado" -eq 0 ] || { tail -40 "$CASA_PACOTES/$1.log"; falha "the packages of round '$1' did not install"; }
+  echo "the packages of round '$1' are in: waited $((SECONDS - comeco)) s for them"
 }
 
 # falha TEXT: says what failed, after the script's name, and stops the script.
