@@ -59,13 +59,15 @@ void texto(double x, double y, const char* cor, const char* conteudo, const char
 // where `largura` is more, the plane beyond the right edge, dashed.
 void moldura(int topo, int largura) {
     if (largura > LARGURA) {
-        escrever("<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"none\" stroke=\"%s\" "
-                 "stroke-dasharray=\"4 4\"/>\n",
-                 MARGEM + LARGURA, topo, largura - LARGURA, ALTURA, APAGADO);
+        escrever(
+            "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"none\" stroke=\"%s\" "
+            "stroke-dasharray=\"4 4\"/>\n",
+            MARGEM + LARGURA, topo, largura - LARGURA, ALTURA, APAGADO);
         texto(MARGEM + LARGURA + 6, topo + ALTURA + LETRA, APAGADO, "past the right edge");
     }
-    escrever("<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"#141414\" stroke=\"%s\"/>\n",
-             MARGEM, topo, LARGURA, ALTURA, APAGADO);
+    escrever(
+        "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"#141414\" stroke=\"%s\"/>\n",
+        MARGEM, topo, LARGURA, ALTURA, APAGADO);
     texto(MARGEM, topo - 6, APAGADO, "0");
     char fim[16];
     std::snprintf(fim, sizeof fim, "%d", LARGURA - 1);
@@ -73,12 +75,15 @@ void moldura(int topo, int largura) {
 }
 
 // The six edges, straight between the corners given, in `cor`.
-void arestas(const Canto (&cantos)[NUMERO_CANTOS], int topo, const char* cor, const char* extra = "") {
+void arestas(const Canto (&cantos)[NUMERO_CANTOS], int topo, const char* cor,
+             const char* extra = "") {
     for (const Aresta& aresta : ARESTAS) {
         const Lugar de = lugar(cantos[aresta.de].linha, cantos[aresta.de].coluna, topo);
         const Lugar ate = lugar(cantos[aresta.ate].linha, cantos[aresta.ate].coluna, topo);
-        escrever("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" stroke-width=\"1.5\"%s/>\n",
-                 de.x, de.y, ate.x, ate.y, cor, extra);
+        escrever(
+            "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" "
+            "stroke-width=\"1.5\"%s/>\n",
+            de.x, de.y, ate.x, ate.y, cor, extra);
     }
 }
 
@@ -86,14 +91,17 @@ void arestas(const Canto (&cantos)[NUMERO_CANTOS], int topo, const char* cor, co
 // corners that stand close by: AO_LADO is where the number's middle stands from the
 // corner before the turn; after the turn (`girados`), it stands on the other side.
 void numeros(const Canto (&cantos)[NUMERO_CANTOS], int topo, const char* classe, bool girados) {
-    constexpr Lugar AO_LADO[NUMERO_CANTOS] = {{-14, 0}, {0, -14}, {14, 0}, {10, 16}, {-12, 14}, {-10, 16}, {12, 14}};
+    constexpr Lugar AO_LADO[NUMERO_CANTOS] = {{-14, 0},  {0, -14},  {14, 0}, {10, 16},
+                                              {-12, 14}, {-10, 16}, {12, 14}};
     const double lado = girados ? -1 : 1;
     for (int i = 0; i < NUMERO_CANTOS; ++i) {
         const Lugar l = lugar(cantos[i].linha, cantos[i].coluna, topo);
         const bool fora = cantos[i].linha >= ALTURA || cantos[i].coluna >= LARGURA;
-        escrever("<circle class=\"%s\" data-canto=\"%d\" data-linha=\"%d\" data-coluna=\"%d\" cx=\"%.1f\" "
-                 "cy=\"%.1f\" r=\"3.5\" fill=\"%s\"/>\n",
-                 classe, i + 1, cantos[i].linha, cantos[i].coluna, l.x, l.y, fora ? DESTAQUE : TEXTO);
+        escrever(
+            "<circle class=\"%s\" data-canto=\"%d\" data-linha=\"%d\" data-coluna=\"%d\" "
+            "cx=\"%.1f\" "
+            "cy=\"%.1f\" r=\"3.5\" fill=\"%s\"/>\n",
+            classe, i + 1, cantos[i].linha, cantos[i].coluna, l.x, l.y, fora ? DESTAQUE : TEXTO);
         char numero[8];
         std::snprintf(numero, sizeof numero, "%d", i + 1);
         // 0.35 of the letter's height puts the digits' middle on the line.
@@ -103,14 +111,16 @@ void numeros(const Canto (&cantos)[NUMERO_CANTOS], int topo, const char* classe,
 }
 
 void seta(Lugar de, Lugar ate) {
-    escrever("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" stroke-width=\"1.5\" "
-             "marker-end=\"url(#ponta)\"/>\n",
-             de.x, de.y, ate.x, ate.y, TEXTO);
+    escrever(
+        "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" stroke-width=\"1.5\" "
+        "marker-end=\"url(#ponta)\"/>\n",
+        de.x, de.y, ate.x, ate.y, TEXTO);
 }
 
 // 1. The house as the tables give it, before the turn.
 int paineldado(int topo) {
-    texto(MARGEM, topo + LETRA, TEXTO, "1. As given: seven corners, six edges", " font-weight=\"bold\"");
+    texto(MARGEM, topo + LETRA, TEXTO, "1. As given: seven corners, six edges",
+          " font-weight=\"bold\"");
     topo += 2 * ENTRELINHA + 8;
     moldura(topo, LARGURA);
     arestas(CANTOS, topo, AMARELO);
@@ -120,13 +130,15 @@ int paineldado(int topo) {
     texto(x, topo + LETRA, APAGADO, "(row, column)");
     for (int i = 0; i < NUMERO_CANTOS; ++i) {
         char linha[64];
-        std::snprintf(linha, sizeof linha, "%d: (%d, %d)", i + 1, CANTOS[i].linha, CANTOS[i].coluna);
-        texto(x, topo + LETRA + (i + 1) * ENTRELINHA, CANTOS[i].linha >= ALTURA ? DESTAQUE : TEXTO, linha,
-              " font-family=\"monospace\"");
+        std::snprintf(linha, sizeof linha, "%d: (%d, %d)", i + 1, CANTOS[i].linha,
+                      CANTOS[i].coluna);
+        texto(x, topo + LETRA + (i + 1) * ENTRELINHA, CANTOS[i].linha >= ALTURA ? DESTAQUE : TEXTO,
+              linha, " font-family=\"monospace\"");
     }
     topo += ALTURA + 2 * ENTRELINHA;
     char nota[128];
-    std::snprintf(nota, sizeof nota, "Corners 5 and 7 stand on row %d, just", CANTOS[PE_PAREDE_ESQUERDA].linha);
+    std::snprintf(nota, sizeof nota, "Corners 5 and 7 stand on row %d, just",
+                  CANTOS[PE_PAREDE_ESQUERDA].linha);
     texto(MARGEM, topo, DESTAQUE, nota);
     std::snprintf(nota, sizeof nota, "below the last, %d: outside the picture.", ALTURA - 1);
     texto(MARGEM, topo + ENTRELINHA, DESTAQUE, nota);
@@ -136,18 +148,20 @@ int paineldado(int topo) {
 // 2. Each corner turned about the pivot, where the house lands: past the right edge.
 int painelgirado(int topo, const Canto (&girados)[NUMERO_CANTOS], int largura) {
     char titulo[128];
-    std::snprintf(titulo, sizeof titulo, "2. Turned %g\302\260 about the pivot", static_cast<double>(ANGULO));
+    std::snprintf(titulo, sizeof titulo, "2. Turned %g\302\260 about the pivot",
+                  static_cast<double>(ANGULO));
     texto(MARGEM, topo + LETRA, TEXTO, titulo, " font-weight=\"bold\"");
     char pivo[128];
-    std::snprintf(pivo, sizeof pivo, "(row %d, column %d), with \317\200 = %g", PIVO_LINHA, PIVO_COLUNA, PI);
+    std::snprintf(pivo, sizeof pivo, "(row %d, column %d), with \317\200 = %g", PIVO_LINHA,
+                  PIVO_COLUNA, PI);
     texto(MARGEM, topo + LETRA + ENTRELINHA, TEXTO, pivo);
     topo += 3 * ENTRELINHA;
     moldura(topo, largura);
     arestas(girados, topo, AMARELO);
     numeros(girados, topo, "girado", true);
     const Lugar p = lugar(PIVO_LINHA, PIVO_COLUNA, topo);
-    escrever("<path d=\"M%.1f %.1fh12M%.1f %.1fv12\" stroke=\"%s\" stroke-width=\"2\"/>\n", p.x - 6, p.y, p.x,
-             p.y - 6, DESTAQUE);
+    escrever("<path d=\"M%.1f %.1fh12M%.1f %.1fv12\" stroke=\"%s\" stroke-width=\"2\"/>\n", p.x - 6,
+             p.y, p.x, p.y - 6, DESTAQUE);
     texto(p.x - 10, p.y - 10, DESTAQUE, "pivot", " text-anchor=\"end\"");
     topo += ALTURA + 2 * ENTRELINHA + 8;
     // Each turned corner as geometria gives it, in single precision, and the pixel it is
@@ -157,8 +171,8 @@ int painelgirado(int topo, const Canto (&girados)[NUMERO_CANTOS], int largura) {
         const Ponto girado = girar(CANTOS[i]);
         char linha[128];
         std::snprintf(linha, sizeof linha, "%d: (%.5f,%.5f) \342\206\222 (%d,%d)", i + 1,
-                      static_cast<double>(girado.y), static_cast<double>(girado.x), girados[i].linha,
-                      girados[i].coluna);
+                      static_cast<double>(girado.y), static_cast<double>(girado.x),
+                      girados[i].linha, girados[i].coluna);
         texto(MARGEM, topo + (i + 1) * ENTRELINHA, TEXTO, linha,
               " font-family=\"monospace\" class=\"girado\"");
     }
@@ -167,12 +181,14 @@ int painelgirado(int topo, const Canto (&girados)[NUMERO_CANTOS], int largura) {
 
 // 3. Where the flat address writes those pixels, and the picture that comes out.
 int painelescrito(int topo, const Canto (&girados)[NUMERO_CANTOS], int largura) {
-    texto(MARGEM, topo + LETRA, TEXTO, "3. Written where the address falls", " font-weight=\"bold\"");
+    texto(MARGEM, topo + LETRA, TEXTO, "3. Written where the address falls",
+          " font-weight=\"bold\"");
     texto(MARGEM, topo + LETRA + ENTRELINHA, TEXTO, "The picture is one run of bytes: a");
     texto(MARGEM, topo + LETRA + 2 * ENTRELINHA, TEXTO, "column of 256 or more goes on in the");
     texto(MARGEM, topo + LETRA + 3 * ENTRELINHA, TEXTO, "next row.");
     char regra[128];
-    std::snprintf(regra, sizeof regra, "(row, column) \342\206\222 (row+1, column\342\210\222%d)", LARGURA);
+    std::snprintf(regra, sizeof regra, "(row, column) \342\206\222 (row+1, column\342\210\222%d)",
+                  LARGURA);
     texto(MARGEM, topo + LETRA + 4 * ENTRELINHA, AMARELO, regra, " font-family=\"monospace\"");
     topo += 6 * ENTRELINHA;
     moldura(topo, largura);
@@ -180,8 +196,9 @@ int painelescrito(int topo, const Canto (&girados)[NUMERO_CANTOS], int largura) 
     // of the roof, and the middle of a wall.
     arestas(girados, topo, AMARELO, " stroke-dasharray=\"3 3\" opacity=\"0.5\"");
     const Canto& cumeeira = girados[CUMEEIRA];
-    const Canto parede = {(girados[TOPO_PAREDE_DIREITA].linha + girados[PE_PAREDE_DIREITA].linha) / 2,
-                          girados[PE_PAREDE_DIREITA].coluna};
+    const Canto parede = {
+        (girados[TOPO_PAREDE_DIREITA].linha + girados[PE_PAREDE_DIREITA].linha) / 2,
+        girados[PE_PAREDE_DIREITA].coluna};
     for (const Canto& de : {cumeeira, parede}) {
         seta(lugar(de.linha, de.coluna, topo), lugar(de.linha + 1, de.coluna - LARGURA, topo));
     }
@@ -189,16 +206,21 @@ int painelescrito(int topo, const Canto (&girados)[NUMERO_CANTOS], int largura) 
     limparimg();
     pintarcasa();
     // In the picture's own rows and columns, moved onto the frame.
-    escrever("<path id=\"pixels\" transform=\"translate(%d %d)\" fill=\"%s\" shape-rendering=\"crispEdges\" d=\"",
-             MARGEM, topo, AMARELO);
+    escrever(
+        "<path id=\"pixels\" transform=\"translate(%d %d)\" fill=\"%s\" "
+        "shape-rendering=\"crispEdges\" d=\"",
+        MARGEM, topo, AMARELO);
     for (int linha = 0; linha < ALTURA; ++linha) {
         for (int coluna = 0; coluna < LARGURA;) {
-            if (img[linha][coluna][0] == 0 && img[linha][coluna][1] == 0 && img[linha][coluna][2] == 0) {
+            if (img[linha][coluna][0] == 0 && img[linha][coluna][1] == 0 &&
+                img[linha][coluna][2] == 0) {
                 ++coluna;
                 continue;
             }
             int fim = coluna;
-            while (fim < LARGURA && (img[linha][fim][0] | img[linha][fim][1] | img[linha][fim][2]) != 0) ++fim;
+            while (fim < LARGURA &&
+                   (img[linha][fim][0] | img[linha][fim][1] | img[linha][fim][2]) != 0)
+                ++fim;
             escrever("M%d %dh%dv1h-%dz", coluna, linha, fim - coluna, fim - coluna);
             coluna = fim;
         }
@@ -225,18 +247,25 @@ int main(int argc, char** argv) {
     const std::string corpo = svg;
     svg.clear();
 
-    escrever("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\" "
-             "font-family=\"sans-serif\" font-size=\"%d\">\n",
-             LARGURA_FIGURA, topo, LARGURA_FIGURA, topo, LETRA);
-    svg += "<title>Why casa's house is upside down</title>\n"
-           "<desc>Three panels. 1: the house's seven corners and six edges as given, two corners one "
-           "row past the picture. 2: every corner turned 180 degrees about a pivot one column past the "
-           "right edge; the house lands past the right edge, and each corner's turned coordinates are "
-           "truncated. 3: the picture is one run of bytes, so a pixel at column 256 or more is written "
-           "one row down at column minus 256, and the house comes out upside down.</desc>\n";
-    escrever("<defs><marker id=\"ponta\" viewBox=\"0 0 10 10\" refX=\"9\" refY=\"5\" markerWidth=\"8\" "
-             "markerHeight=\"8\" orient=\"auto\"><path d=\"M0 0L10 5L0 10z\" fill=\"%s\"/></marker></defs>\n",
-             TEXTO);
+    escrever(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" viewBox=\"0 0 %d "
+        "%d\" "
+        "font-family=\"sans-serif\" font-size=\"%d\">\n",
+        LARGURA_FIGURA, topo, LARGURA_FIGURA, topo, LETRA);
+    svg +=
+        "<title>Why casa's house is upside down</title>\n"
+        "<desc>Three panels. 1: the house's seven corners and six edges as given, two corners one "
+        "row past the picture. 2: every corner turned 180 degrees about a pivot one column past "
+        "the "
+        "right edge; the house lands past the right edge, and each corner's turned coordinates are "
+        "truncated. 3: the picture is one run of bytes, so a pixel at column 256 or more is "
+        "written "
+        "one row down at column minus 256, and the house comes out upside down.</desc>\n";
+    escrever(
+        "<defs><marker id=\"ponta\" viewBox=\"0 0 10 10\" refX=\"9\" refY=\"5\" markerWidth=\"8\" "
+        "markerHeight=\"8\" orient=\"auto\"><path d=\"M0 0L10 5L0 10z\" "
+        "fill=\"%s\"/></marker></defs>\n",
+        TEXTO);
     escrever("<rect width=\"100%%\" height=\"100%%\" fill=\"#000\"/>\n");
     svg += corpo;
     svg += "</svg>\n";

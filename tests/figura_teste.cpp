@@ -27,7 +27,8 @@ std::string figura() {
 // What follows each `marca` in `texto`, to the end of the text.
 std::vector<const char*> depoisde(const std::string& texto, const std::string& marca) {
     std::vector<const char*> lugares;
-    for (auto onde = texto.find(marca); onde != std::string::npos; onde = texto.find(marca, onde + 1)) {
+    for (auto onde = texto.find(marca); onde != std::string::npos;
+         onde = texto.find(marca, onde + 1)) {
         lugares.push_back(texto.c_str() + onde + marca.size());
     }
     return lugares;
@@ -42,7 +43,8 @@ struct Girado {
     int coluna;
 };
 Girado girado(int i) {
-    const Ponto p = rotacionarPonto(CANTOS[i].linha, CANTOS[i].coluna, PIVO_COLUNA, PIVO_LINHA, ANGULO);
+    const Ponto p =
+        rotacionarPonto(CANTOS[i].linha, CANTOS[i].coluna, PIVO_COLUNA, PIVO_LINHA, ANGULO);
     return {p.y, p.x, static_cast<int>(std::trunc(p.y)), static_cast<int>(std::trunc(p.x))};
 }
 
@@ -53,7 +55,9 @@ TEST(Figura, MarksEachTurnedCornerOnThePixelTheProgramDrawsItOn) {
     EXPECT_EQ(marcas.size(), static_cast<std::size_t>(NUMERO_CANTOS));
     for (const char* marca : marcas) {
         int canto = 0, linha = 0, coluna = 0;
-        ASSERT_EQ(std::sscanf(marca, R"(%d" data-linha="%d" data-coluna="%d")", &canto, &linha, &coluna), 3)
+        ASSERT_EQ(
+            std::sscanf(marca, R"(%d" data-linha="%d" data-coluna="%d")", &canto, &linha, &coluna),
+            3)
             << std::string(marca, 60);
         ASSERT_TRUE(canto >= 1 && canto <= NUMERO_CANTOS) << canto;
         const Girado g = girado(canto - 1);
@@ -70,7 +74,9 @@ TEST(Figura, TabulatesEachTurnedCornerAsComputedAndAsTruncated) {
         int canto = 0, truncada = 0, coluna = 0;
         double y = 0, x = 0;
         char fim = 0;
-        ASSERT_EQ(std::sscanf(linha, "%d: (%lf,%lf) \xE2\x86\x92 (%d,%d)%c", &canto, &y, &x, &truncada, &coluna, &fim), 6)
+        ASSERT_EQ(std::sscanf(linha, "%d: (%lf,%lf) \xE2\x86\x92 (%d,%d)%c", &canto, &y, &x,
+                              &truncada, &coluna, &fim),
+                  6)
             << std::string(linha, 60);
         EXPECT_EQ(fim, '<') << std::string(linha, 60);
         ASSERT_TRUE(canto >= 1 && canto <= NUMERO_CANTOS) << canto;
@@ -98,7 +104,8 @@ TEST(Figura, ShowsExactlyThePicturesColouredPixels) {
             << "not a run of pixels: " << std::string(p, 20);
         ASSERT_EQ(n, volta) << "a run that does not close on itself at " << linha << ", " << coluna;
         for (int i = 0; i < n; ++i) {
-            EXPECT_TRUE(mostrados.insert({linha, coluna + i}).second) << "twice: " << linha << ", " << coluna + i;
+            EXPECT_TRUE(mostrados.insert({linha, coluna + i}).second)
+                << "twice: " << linha << ", " << coluna + i;
         }
         p += lidos;
     }
@@ -108,7 +115,8 @@ TEST(Figura, ShowsExactlyThePicturesColouredPixels) {
     std::set<std::pair<int, int>> coloridos;
     for (int linha = 0; linha < ALTURA; ++linha) {
         for (int coluna = 0; coluna < LARGURA; ++coluna) {
-            if (img[linha][coluna][0] != 0 || img[linha][coluna][1] != 0 || img[linha][coluna][2] != 0) {
+            if (img[linha][coluna][0] != 0 || img[linha][coluna][1] != 0 ||
+                img[linha][coluna][2] != 0) {
                 coloridos.insert({linha, coluna});
             }
         }

@@ -4,16 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 
+#include "captura.hpp"
 #include "cena.hpp"
 #include "explicacao.hpp"
 #include "geometria.hpp"
 #include "modelo.hpp"
-#include "captura.hpp"
 
 namespace {
 
@@ -80,7 +81,7 @@ struct Variante {
     std::int32_t coloridos;
     std::int64_t amostras;
     // The turned corners, (row, column), as the variant makes them pixels.
-    Canto cantos[NUMERO_CANTOS];
+    std::array<Canto, NUMERO_CANTOS> cantos;
     // Pixels whose colour is not the program's.
     std::int32_t diferentes;
 };
@@ -90,10 +91,8 @@ void PrintTo(const Variante& v, std::ostream* saida) {
 }
 
 // The program's corners, (row, column), turned and truncated.
-#define CANTOS_DO_PROGRAMA                                                  \
-    {127, 447}, {191, 384}, {127, 319}, {127, 427}, {0, 427}, {127, 339}, { \
-        0, 339                                                              \
-    }
+constexpr std::array<Canto, NUMERO_CANTOS> CANTOS_DO_PROGRAMA{
+    {{127, 447}, {191, 384}, {127, 319}, {127, 427}, {0, 427}, {127, 339}, {0, 339}}};
 
 class ComoAEscolha : public testing::TestWithParam<Variante> {};
 
@@ -129,53 +128,47 @@ TEST_P(ComoAEscolha, DrawsWhatTheChoiceMakes) {
 INSTANTIATE_TEST_SUITE_P(
     Modelo, ComoAEscolha,
     testing::Values(
-        Variante{"the_programs", modelo::PROGRAMA, 722, 10000, {CANTOS_DO_PROGRAMA}, 0},
+        Variante{"the_programs", modelo::PROGRAMA, 722, 10000, CANTOS_DO_PROGRAMA, 0},
         // Every corner moves by a pixel.
         Variante{"true_pi",
                  Escolhas{.pi = modelo::Pi::VERDADEIRO},
                  599,
                  10000,
-                 {{128, 448}, {192, 384}, {128, 320}, {128, 428}, {0, 428}, {128, 340}, {0, 340}},
+                 {{{128, 448}, {192, 384}, {128, 320}, {128, 428}, {0, 428}, {128, 340}, {0, 340}}},
                  1007},
         // The wall feet, at rows -0.27 and -0.13, go to row -1.
-        Variante{"floor",
-                 Escolhas{.arredondamento = modelo::Arredondamento::PISO},
-                 724,
-                 10000,
-                 {{127, 447}, {191, 384}, {127, 319}, {127, 427}, {-1, 427}, {127, 339}, {-1, 339}},
-                 176},
+        Variante{
+            "floor",
+            Escolhas{.arredondamento = modelo::Arredondamento::PISO},
+            724,
+            10000,
+            {{{127, 447}, {191, 384}, {127, 319}, {127, 427}, {-1, 427}, {127, 339}, {-1, 339}}},
+            176},
         // One more sample a segment, and not one pixel changes.
-        Variante{"t_in_double",
-                 Escolhas{.parametro = modelo::Parametro::DUPLA},
-                 722,
-                 10001,
-                 {CANTOS_DO_PROGRAMA},
-                 0},
+        Variante{"t_in_double", Escolhas{.parametro = modelo::Parametro::DUPLA}, 722, 10001,
+                 CANTOS_DO_PROGRAMA, 0},
         // The whole turned house lies past the right edge.
-        Variante{"clipped",
-                 Escolhas{.enderecamento = modelo::Enderecamento::RECORTADO},
-                 0,
-                 10000,
-                 {CANTOS_DO_PROGRAMA},
-                 722},
+        Variante{"clipped", Escolhas{.enderecamento = modelo::Enderecamento::RECORTADO}, 0, 10000,
+                 CANTOS_DO_PROGRAMA, 722},
         // Not turned: the floor, on row 256, falls outside.
         Variante{"angle_0",
                  Escolhas{.angulo = 0},
                  510,
                  10000,
-                 {{128, 64}, {64, 128}, {128, 192}, {128, 84}, {256, 84}, {128, 172}, {256, 172}},
+                 {{{128, 64}, {64, 128}, {128, 192}, {128, 84}, {256, 84}, {128, 172}, {256, 172}}},
                  964},
-        Variante{"angle_179",
-                 Escolhas{.angulo = 179},
-                 678,
-                 10000,
-                 {{124, 447}, {189, 385}, {126, 319}, {124, 427}, {-3, 425}, {126, 339}, {-1, 337}},
-                 1302},
+        Variante{
+            "angle_179",
+            Escolhas{.angulo = 179},
+            678,
+            10000,
+            {{{124, 447}, {189, 385}, {126, 319}, {124, 427}, {-3, 425}, {126, 339}, {-1, 337}}},
+            1302},
         Variante{"angle_181",
                  Escolhas{.angulo = 181},
                  732,
                  10000,
-                 {{131, 447}, {194, 382}, {129, 319}, {130, 427}, {2, 430}, {129, 339}, {1, 342}},
+                 {{{131, 447}, {194, 382}, {129, 319}, {130, 427}, {2, 430}, {129, 339}, {1, 342}}},
                  1276}),
     [](const testing::TestParamInfo<Variante>& info) { return std::string(info.param.nome); });
 

@@ -40,9 +40,9 @@ modelo::Escolhas escolhas(std::int32_t pi, std::int32_t arredondamento, std::int
 extern "C" {
 
 __attribute__((export_name("desenhar"))) void desenhar(std::int32_t pi, std::int32_t arredondamento,
-                                                        std::int32_t parametro,
-                                                        std::int32_t enderecamento,
-                                                        std::int32_t angulo) {
+                                                       std::int32_t parametro,
+                                                       std::int32_t enderecamento,
+                                                       std::int32_t angulo) {
     static bool programaPronto = false;
     if (!programaPronto) {
         modelo::desenhar(modelo::PROGRAMA, programa);
