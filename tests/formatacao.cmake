@@ -1,13 +1,13 @@
 # Every C++ file of the tree as .clang-format writes it: clang-format --dry-run --Werror
 # on each, failing with the lines it would change.
-#   cmake -DCLANG_FORMAT=PROGRAM -DRAIZ=SOURCE_DIR -P formatacao.cmake
+#   cmake -DPROGRAMA=CLANG_FORMAT -DRAIZ=SOURCE_DIR -P formatacao.cmake
 file(GLOB_RECURSE arquivos RELATIVE ${RAIZ} ${RAIZ}/*.cpp ${RAIZ}/*.hpp)
 list(FILTER arquivos EXCLUDE REGEX "^(build|dist|\\.git)/|node_modules/")
 list(LENGTH arquivos quantos)
 if(quantos EQUAL 0)
   message(FATAL_ERROR "no C++ file under ${RAIZ}")
 endif()
-execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${arquivos} WORKING_DIRECTORY ${RAIZ}
+execute_process(COMMAND ${PROGRAMA} --dry-run --Werror ${arquivos} WORKING_DIRECTORY ${RAIZ}
                 RESULT_VARIABLE estado ERROR_VARIABLE erros)
 if(NOT estado EQUAL 0)
   message(FATAL_ERROR "not as .clang-format writes it (clang-format -i on the file mends it):\n${erros}")

@@ -1,7 +1,7 @@
 # Every script of the tree, those that run (a bash or sh first line) and those that are
 # sourced ("# shellcheck shell=bash"), passes shellcheck with the settings of
 # .shellcheckrc, run from the checkout's root as the scripts are.
-#   cmake -DSHELLCHECK=PROGRAM -DRAIZ=SOURCE_DIR -P shellcheck.cmake
+#   cmake -DPROGRAMA=SHELLCHECK -DRAIZ=SOURCE_DIR -P shellcheck.cmake
 file(GLOB_RECURSE arquivos RELATIVE ${RAIZ} ${RAIZ}/*)
 list(FILTER arquivos EXCLUDE REGEX "^(build|dist|\\.git)/|node_modules/")
 set(scripts "")
@@ -18,7 +18,7 @@ list(LENGTH scripts quantos)
 if(quantos EQUAL 0)
   message(FATAL_ERROR "no script under ${RAIZ}")
 endif()
-execute_process(COMMAND ${SHELLCHECK} ${scripts} WORKING_DIRECTORY ${RAIZ}
+execute_process(COMMAND ${PROGRAMA} ${scripts} WORKING_DIRECTORY ${RAIZ}
                 RESULT_VARIABLE estado OUTPUT_VARIABLE saida ERROR_VARIABLE saida)
 if(NOT estado EQUAL 0)
   message(FATAL_ERROR "shellcheck finds fault:\n${saida}")
