@@ -8,8 +8,9 @@
 // JavaScript), and as its size and SHA-256 in the text. programa.js holds casa.wasm and
 // those same bytes, gzip'd, as base64, with the code that runs the program in a worker,
 // once the picture is on the screen, and holds what the browser wrote to them.
-// explorador.js holds explorador.wasm. The page's stylesheet and its one script,
-// quadro.js, are in the page, each let in by its SHA-256 in the page's policy.
+// explorador.js holds explorador.wasm. The page's stylesheet and its two scripts,
+// razao.js and quadro.js, are in the page, each let in by its SHA-256 in the page's
+// policy.
 //
 // --pixel-trocado builds the page for the test of a wrong picture: the built picture has
 // one pixel changed, which the browser's run must find.
@@ -75,13 +76,16 @@ const trocas = {
 const tamanhoFigura = /width="(\d+)" height="(\d+)"/.exec(readFileSync(figura, 'utf8').slice(0, 512));
 if (!tamanhoFigura) falhar(`${figura} states no width and height`);
 [, trocas.LARGURA_FIGURA, trocas.ALTURA_FIGURA] = tamanhoFigura;
-// The inline script, and the policy that lets it run by its sum.
-// Its comments, lines of their own, are for the reader of web/quadro.js: the page, whose
-// first paint waits for every byte of it, goes without them.
-const codigo = ler('quadro.js').split('\n').filter((linha) => !/^\s*\/\//.test(linha)).join('\n');
-if (codigo.includes('</script')) falhar('quadro.js holds </script, which would end it in the page');
-trocas.CODIGO = codigo;
-trocas.SOMA_CODIGO = createHash('sha256').update(codigo).digest('base64');
+// The two inline scripts, razao.js in the head and quadro.js at the end of the body, and
+// the policy that lets each run by its sum. Their comments, lines of their own, are for
+// the reader of web/: the page, whose first paint waits for every byte of them, goes
+// without them.
+for (const [arquivo, nome] of [['razao.js', 'RAZAO'], ['quadro.js', 'CODIGO']]) {
+  const codigo = ler(arquivo).split('\n').filter((linha) => !/^\s*\/\//.test(linha)).join('\n');
+  if (codigo.includes('</script')) falhar(`${arquivo} holds </script, which would end it in the page`);
+  trocas[nome] = codigo;
+  trocas[`SOMA_${nome}`] = createHash('sha256').update(codigo).digest('base64');
+}
 // The stylesheet, in the page too, without its comments: a stylesheet of its own would
 // be a request more before the first paint, and, in some engines, a frame painted
 // between its arrival and the script that sets the squares.

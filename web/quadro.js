@@ -1,7 +1,8 @@
-// The page's one script in the page itself, run before the first paint: it puts each
-// picture on the screen's pixels in whole squares, says that the browser is about to run
-// casa, and loads programa.js, which runs it, once the picture is on the screen. With
-// JavaScript off the picture is shown all the same, at its own size.
+// The page's script at the end of its body: it puts each picture on the screen's pixels
+// in whole squares, says that the browser is about to run casa, and loads programa.js,
+// which runs it, once the picture is on the screen. It changes no size: the stylesheet
+// lays the page out as it stays, with or without it. With JavaScript off the picture is
+// shown all the same, in whole squares where the screen's ratio is whole.
 //
 // The marks casa:quadro (the built picture decoded, on the screen) and casa:prova (the
 // browser's run done, in programa.js) say when.
@@ -11,21 +12,18 @@
   const LADO = 256;
   const $ = (id) => document.getElementById(id);
 
-  // Each picture pixel is k × k pixels of the screen, k whole, the largest that fits the
-  // column, and the picture starts on a screen pixel, so that every square is whole.
-  // Layout rounds lengths and places to fractions of a CSS pixel (and some engines, to
-  // whole CSS pixels), which would stretch a square here and there by a screen pixel;
-  // a transform does not round, so the picture keeps its 256 CSS pixels and is scaled
-  // and moved by one, onto the screen's pixels, within its frame, which takes the
-  // picture's size. The device pixel ratio changes with the zoom and from screen to
-  // screen, and the column with the window: this is done anew after each layout that
-  // moves a picture, before it is painted.
+  // The stylesheet sizes each frame and scales its picture so that each picture pixel is
+  // k × k pixels of the screen, k whole; it cannot start the picture on a screen pixel,
+  // which this does, by moving the picture within its frame by less than a screen pixel,
+  // with a transform, which moves nothing else. The device pixel ratio changes with the
+  // zoom and from screen to screen, and the column with the window: this is done anew
+  // after each layout that moves a picture, before it is painted.
   let resolucao = null;
   function ajustarquadro() {
-    const razao = window.devicePixelRatio || 1;
-    const vezes = Math.max(1, Math.floor(($('figura').clientWidth * razao) / LADO));
+    const razao = window.casaRazao();
+    // k, as the stylesheet found it: --lado-tela is k × 256 screen pixels.
+    const vezes = Math.round(parseFloat(getComputedStyle($('moldura')).getPropertyValue('--lado-tela')) / LADO);
     const desvio = (x) => (Math.ceil(x * razao - 0.01) - x * razao) / razao;
-    const lado = `${Math.ceil((vezes * LADO) / razao) + 1}px`;
     for (const moldura of document.querySelectorAll('.moldura')) {
       const quadro = moldura.firstElementChild;
       // Down the page, what stands above may leave the frame between CSS pixels, and an
@@ -43,10 +41,6 @@
                             `${desvio(caixa.top + window.scrollY)}px) scale(${vezes / razao})`;
       // Only a change is written, or each layout would ask for another.
       if (quadro.style.transform !== transformacao) quadro.style.transform = transformacao;
-      if (moldura.style.width !== lado) {
-        moldura.style.width = lado;
-        moldura.style.height = lado;
-      }
     }
     $('ampliacao').textContent = vezes === 1
       ? 'each a pixel of this screen'
@@ -60,7 +54,7 @@
 
   // What stands above a picture moves it down when its size changes, and the size of
   // none of it depends on the picture's: watched, it tells of every layout that moves
-  // the picture, and setting the picture's size asks for no other. A picture shown
+  // the picture, and moving the picture asks for no other. A picture shown
   // later (the explorer's, or where the browser's picture differs) is watched the same
   // way.
   const observador = new ResizeObserver(ajustarquadro);

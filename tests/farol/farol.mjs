@@ -113,13 +113,24 @@ try {
 for (const url of servidor.fora) falhas.push(`Lighthouse's Chromium asked for ${url}, outside the page's folder`);
 
 // The Nu HTML Checker on the page, its stylesheet (in the page, and checked on its own
-// as a file) and its SVG files.
+// as a file) and its SVG files. Its CSS is older than the stylesheet's: it knows no size
+// container, no container unit (cqw, which it takes for a misspelt one, and which the
+// stylesheet uses in one custom property alone) and no registered custom property. Those
+// three messages, and no other, are dropped; the browsers' test of the page holds what
+// they stand for to its meaning, pixel for pixel.
+const CSS_DESCONHECIDO = [
+  '“container-type”: Property “container-type” doesn\'t exist.',
+  '“--coluna”: Unknown dimension.',
+  'Unrecognized at-rule “@property”',
+];
+const filtro = `.*(${CSS_DESCONHECIDO.map((m) => m.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')).join('|')}).*`;
 const vnu = path.join(aqui, 'node_modules', 'vnu-jar', 'build', 'dist', 'vnu.jar');
 const svgs = readdirSync(pastaPagina).filter((n) => n.endsWith('.svg')).map((n) => path.join(pastaPagina, n));
 const estilo = path.join(pastaSaida, 'estilo.css');
 writeFileSync(estilo, /<style>([\s\S]*?)<\/style>/.exec(readFileSync(path.join(pastaPagina, 'index.html'), 'utf8'))[1]);
 for (const [tipo, arquivos] of [['--html', [path.join(pastaPagina, 'index.html')]], ['--css', [estilo]], ['--svg', svgs]]) {
-  const feito = spawnSync('java', ['-jar', vnu, tipo, '--format', 'gnu', ...arquivos], { encoding: 'utf8' });
+  const feito = spawnSync('java', ['-jar', vnu, tipo, '--format', 'gnu', '--filterpattern', filtro, ...arquivos],
+                          { encoding: 'utf8' });
   const erros = `${feito.stdout}${feito.stderr}`.split('\n').filter((l) => / error: /.test(l));
   if (feito.status !== 0 || erros.length > 0) {
     falhas.push(`the Nu HTML Checker on ${nomes(arquivos)}: status ${feito.status}: ${feito.stderr || feito.stdout}`);
