@@ -6,7 +6,8 @@
 // Besides the page itself, at /, the server has a few variants of it, each in a folder of
 // its own (/VARIANT/), with its index.html changed by a function of the test, files of
 // its own in place of the page's, or another page's folder: the page as a browser
-// without WebAssembly, or with another program, sees it.
+// without WebAssembly, or with another program, sees it. A variant's file may also be
+// answered late, as a slow network answers it.
 import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import path from 'node:path';
@@ -19,7 +20,8 @@ const TIPOS = {
   '.png': 'image/png',
 };
 
-// iniciarservidor(PAGE_FOLDER, { VARIANT: { html(text) -> text, arquivos: { NAME: text }, pasta } })
+// iniciarservidor(PAGE_FOLDER, { VARIANT: { html(text) -> text, arquivos: { NAME: text }, pasta,
+//                                           atrasos: { NAME: milliseconds } } })
 // -> { endereco, proxy, fora, fechar() }
 export async function iniciarservidor(pasta, variantes = {}) {
   const fora = [];
@@ -52,8 +54,11 @@ export async function iniciarservidor(pasta, variantes = {}) {
       return;
     }
     if (variante && variante.html && nome === 'index.html') conteudo = Buffer.from(variante.html(conteudo.toString()));
-    resposta.writeHead(200, { 'Content-Type': TIPOS[path.extname(nome)] || 'application/octet-stream' });
-    resposta.end(conteudo);
+    const atraso = (variante && variante.atrasos && variante.atrasos[nome]) || 0;
+    setTimeout(() => {
+      resposta.writeHead(200, { 'Content-Type': TIPOS[path.extname(nome)] || 'application/octet-stream' });
+      resposta.end(conteudo);
+    }, atraso);
   }
 
   const servidor = createServer(responder);
