@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cena.hpp"
+#include "desenho.hpp"
 #include "saida.hpp"
 
 int main() {

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "cena.hpp"
+#include "desenho.hpp"
 #include "imagem.hpp"
 #include "impressao.hpp"
 #include "saida.hpp"

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <string>
 
-#include "cena.hpp"
+#include "desenho.hpp"
 #include "imagem.hpp"
 
 namespace {

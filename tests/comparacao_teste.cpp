@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "captura.hpp"
-#include "cena.hpp"
+#include "desenho.hpp"
 #include "imagem.hpp"
 #include "impressao.hpp"
 #include "limites.hpp"

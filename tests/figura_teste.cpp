@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "cena.hpp"
+#include "desenho.hpp"
 #include "geometria.hpp"
 #include "imagem.hpp"
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "captura.hpp"
-#include "cena.hpp"
+#include "desenho.hpp"
 #include "explicacao.hpp"
 #include "geometria.hpp"
 #include "modelo.hpp"

@@ -1,13 +1,12 @@
-// The house scene: seven corners turned 180 degrees about a pivot one column past the
-// picture's right edge, so that the turned house lies outside the picture; its flat
-// addressing carries those columns into the next row, and the house comes out upside
-// down inside it. The tables are here, for the program and for the figure that shows
-// why (figura/).
+// The house scene as data: seven corners to be turned 180 degrees about a pivot one
+// column past the picture's right edge, so that the turned house lies outside the
+// picture; its flat addressing carries those columns into the next row, and the house
+// comes out upside down inside it. The edges between the corners, the turn and the
+// colour. Only tables: the program (app/), its model (modelo/), the figure that shows
+// why (figura/) and the tests all take them from here.
 #pragma once
 
 #include <cstdint>
-
-#include "geometria.hpp"
 
 // A pixel position, row then column.
 struct Canto {
@@ -60,24 +59,3 @@ inline constexpr std::int32_t PIVO_LINHA = 128;
 inline constexpr std::uint8_t VERMELHO = 200;
 inline constexpr std::uint8_t VERDE = 200;
 inline constexpr std::uint8_t AZUL = 0;
-
-// The corner turned by ANGULO about the pivot, in single precision, as geometria gives it.
-Ponto girar(Canto canto);
-
-// The pixel a turned point falls on: each coordinate truncated toward zero.
-Canto truncar(Ponto ponto);
-
-// The pixels that the seven corners land on once turned, in the order of IndiceCanto:
-// what the edges are drawn between.
-struct CantosGirados {
-    Canto cantos[NUMERO_CANTOS];
-};
-CantosGirados girarcantos();
-
-// Draws the six edges between the turned corners into the picture, over what is there;
-// prints nothing.
-void pintarcasa();
-
-// Writes the PPM header, draws the house's six edges and writes every pixel, all to
-// standard output; what became of the writing is for concluirsaida to tell.
-void desenharcasa();

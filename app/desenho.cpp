@@ -1,6 +1,6 @@
-// The house scene: the corners turned and truncated, the edges drawn between them, and
-// the whole picture from header to last pixel.
-#include "cena.hpp"
+// The house scene drawn: the corners turned and truncated, the edges drawn between them,
+// and the whole picture from header to last pixel.
+#include "desenho.hpp"
 
 #include "impressao.hpp"
 #include "segmento.hpp"
