@@ -1,6 +1,6 @@
-# What the project's scripts share, sourced by each (.ci/, packaging/release,
-# emuladores/wine): a stage's heading, a failure, the version, the processors table read
-# by its columns' names, and the checks that more than one script makes of a program.
+# What CI's scripts and packaging/release share, sourced by each: a stage's heading, a
+# failure, the version, the processors table read by its columns' names, and the checks
+# that more than one script makes of a program. emuladores/ takes nothing from here.
 # Needs bash 4.3 or later.
 # shellcheck shell=bash
 
