@@ -1,8 +1,10 @@
 # Every C++ file of the tree as .clang-format writes it: clang-format --dry-run --Werror
 # on each, failing with the lines it would change.
 #   cmake -DPROGRAMA=CLANG_FORMAT -DRAIZ=SOURCE_DIR -P formatacao.cmake
-file(GLOB_RECURSE arquivos RELATIVE ${RAIZ} ${RAIZ}/*.cpp ${RAIZ}/*.hpp)
-list(FILTER arquivos EXCLUDE REGEX "^(build|dist|\\.git)/|node_modules/")
+# Symbolic links are listed, not followed.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/arvore.cmake)
+arquivosdaarvore(arquivos ${RAIZ} *.cpp *.hpp)
 list(LENGTH arquivos quantos)
 if(quantos EQUAL 0)
   message(FATAL_ERROR "no C++ file under ${RAIZ}")

@@ -2,8 +2,10 @@
 # sourced ("# shellcheck shell=bash"), passes shellcheck with the settings of
 # .shellcheckrc, run from the checkout's root as the scripts are.
 #   cmake -DPROGRAMA=SHELLCHECK -DRAIZ=SOURCE_DIR -P shellcheck.cmake
-file(GLOB_RECURSE arquivos RELATIVE ${RAIZ} ${RAIZ}/*)
-list(FILTER arquivos EXCLUDE REGEX "^(build|dist|\\.git)/|node_modules/")
+# Symbolic links are listed, not followed.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/arvore.cmake)
+arquivosdaarvore(arquivos ${RAIZ} *)
 set(scripts "")
 foreach(arquivo IN LISTS arquivos)
   file(STRINGS ${RAIZ}/${arquivo} cabeca LIMIT_COUNT 8 LIMIT_INPUT 512)
