@@ -118,12 +118,14 @@ for (const url of servidor.fora) falhas.push(`Lighthouse's Chromium asked for ${
 // stylesheet uses in one custom property alone) and no registered custom property. Those
 // three messages, and no other, are dropped; the browsers' test of the page holds what
 // they stand for to its meaning, pixel for pixel.
+// Regular expressions of ASCII alone: Java reads its arguments in the machine's locale,
+// which in CI is none, so the checker's curly quotes are each matched by a dot.
 const CSS_DESCONHECIDO = [
-  '“container-type”: Property “container-type” doesn\'t exist.',
-  '“--coluna”: Unknown dimension.',
-  'Unrecognized at-rule “@property”',
+  String.raw`.container-type.: Property .container-type. doesn't exist\.`,
+  String.raw`.--coluna.: Unknown dimension\.`,
+  String.raw`Unrecognized at-rule .@property.`,
 ];
-const filtro = `.*(${CSS_DESCONHECIDO.map((m) => m.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')).join('|')}).*`;
+const filtro = `.*(${CSS_DESCONHECIDO.join('|')}).*`;
 const vnu = path.join(aqui, 'node_modules', 'vnu-jar', 'build', 'dist', 'vnu.jar');
 const svgs = readdirSync(pastaPagina).filter((n) => n.endsWith('.svg')).map((n) => path.join(pastaPagina, n));
 const estilo = path.join(pastaSaida, 'estilo.css');
