@@ -118,8 +118,14 @@ mkdirSync(pasta, { recursive: true });
 writeFileSync(path.join(pasta, 'index.html'), html);
 writeFileSync(path.join(pasta, 'casa.ppm'), ppm);
 writeFileSync(path.join(pasta, 'programa.js'), programa);
-writeFileSync(path.join(pasta, 'explorador.js'),
-              ler('explorador.js').replace('@EXPLORADOR@', base64(readFileSync(explorador))));
+// The explorer, with its address's reader in its own scope and its module as base64.
+const paraExplorador = { '/* @ENDERECO@ */': ler('endereco.js').trim(), '@EXPLORADOR@': base64(readFileSync(explorador)) };
+let textoExplorador = ler('explorador.js');
+for (const [marca, texto] of Object.entries(paraExplorador)) {
+  if (!textoExplorador.includes(marca)) falhar(`explorador.js has no ${marca}`);
+  textoExplorador = textoExplorador.replace(marca, () => texto);
+}
+writeFileSync(path.join(pasta, 'explorador.js'), textoExplorador);
 for (const arquivo of [path.join(FONTE, 'icone.svg'), figura]) {
   copyFileSync(arquivo, path.join(pasta, path.basename(arquivo)));
 }

@@ -1,0 +1,114 @@
+// The explorer's address (web/endereco.js), on its own, under Node.js, run as the page
+// runs it, as declarations: what each address shows, what of it is ignored and said,
+// and the address each state is written as.
+//
+//   node --test tests/endereco_teste.mjs
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { test } from 'node:test';
+import vm from 'node:vm';
+
+const contexto = vm.createContext({});
+vm.runInContext(readFileSync(new URL('../web/endereco.js', import.meta.url), 'utf8'), contexto);
+// Objects made in the context, compared as plain data.
+const ler = (hash) => JSON.parse(JSON.stringify(vm.runInContext(`lerendereco(${JSON.stringify(hash)})`, contexto)));
+const escrever = (estado) => vm.runInContext(`escreverendereco(${JSON.stringify(estado)})`, contexto);
+const estado = (trocadas, angulo = 180) => ({ trocadas, angulo });
+const PROGRAMA = estado([0, 0, 0, 0]);
+
+test('reads the choices an address names, each switched or the program\'s', () => {
+  const casos = [
+    ['no address', '', PROGRAMA],
+    ['a bare #', '#', PROGRAMA],
+    ['π', '#pi=true', estado([1, 0, 0, 0])],
+    ['every choice switched, in another order', '#address=clipped&t=double&pixel=floor&pi=true', estado([1, 1, 1, 1])],
+    ['the program\'s values, named', '#pi=3.14&pixel=truncate&t=single&address=flat&angle=180', PROGRAMA],
+    ['empty parts', '#&&pi=true&&', estado([1, 0, 0, 0])],
+    ['written with escapes', '#%70i=%74rue&angle=%31%37%39', estado([1, 0, 0, 0], 179)],
+    ['a key twice: the last one counts', '#pi=true&pi=3.14', PROGRAMA],
+    ['a key twice, the other way', '#pi=3.14&pi=true', estado([1, 0, 0, 0])],
+  ];
+  for (const [nome, hash, esperado] of casos) {
+    const lido = ler(hash);
+    assert.deepEqual(lido.estado, esperado, nome);
+    assert.deepEqual(lido.ignorados, [], nome);
+  }
+});
+
+test('the angle is a whole degree from 0 to 359, at its edges', () => {
+  const casos = [
+    ['0', 0],
+    ['00', 0],
+    ['000', 0],
+    ['1', 1],
+    ['179', 179],
+    ['359', 359],
+    ['360', null],
+    ['0360', null],
+    ['-1', null],
+    ['1.5', null],
+    ['1e2', null],
+    [' 90', null],
+    ['90 ', null],
+    ['0x10', null],
+    ['', null],
+    ['٣', null],
+  ];
+  for (const [valor, angulo] of casos) {
+    const lido = ler(`#angle=${encodeURIComponent(valor)}`);
+    assert.equal(lido.estado.angulo, angulo === null ? 180 : angulo, `angle=${valor}`);
+    assert.deepEqual(lido.estado.trocadas, [0, 0, 0, 0], `angle=${valor}`);
+    assert.equal(lido.ignorados.length, angulo === null ? 1 : 0, `angle=${valor}: ${lido.ignorados}`);
+    if (angulo === null) assert.match(lido.ignorados[0], /\(the angle is a whole degree from 0 to 359\)$/);
+  }
+});
+
+test('ignores what is not a choice, says so in words, and shows the program\'s choice instead', () => {
+  const casos = [
+    ['an unknown key', '#cor=azul&pi=true', estado([1, 0, 0, 0]), ['“cor=azul” (not a choice)']],
+    ['a key without a value', '#pi', PROGRAMA, ['“pi” (pi is 3.14 or true)']],
+    ['an empty value', '#pixel=', PROGRAMA, ['“pixel=” (pixel is truncate or floor)']],
+    ['a value of another key', '#t=floor', PROGRAMA, ['“t=floor” (t is single or double)']],
+    ['a value in capitals', '#address=CLIPPED', PROGRAMA, ['“address=CLIPPED” (address is flat or clipped)']],
+    ['a bad value after a good one', '#pi=true&pi=yes', PROGRAMA, ['“pi=yes” (pi is 3.14 or true)']],
+    ['an escape that reads as nothing', '#angle=%E0%A4%A', PROGRAMA, ['“angle=%E0%A4%A” (not readable)']],
+    ['markup, as text', '#pi=<b>true</b>', PROGRAMA, ['“pi=<b>true</b>” (pi is 3.14 or true)']],
+    ['a long part, shortened', `#${'x'.repeat(40)}`, PROGRAMA, [`“${'x'.repeat(24)}…” (not a choice)`]],
+    ['one of each', '#a&angle=400&t=double', estado([0, 0, 1, 0]),
+     ['“a” (not a choice)', '“angle=400” (the angle is a whole degree from 0 to 359)']],
+  ];
+  for (const [nome, hash, esperado, ignorados] of casos) {
+    const lido = ler(hash);
+    assert.deepEqual(lido.estado, esperado, nome);
+    assert.deepEqual(lido.ignorados, ignorados, nome);
+  }
+});
+
+test('an address longer than 512 characters is not read at all', () => {
+  const longo = `#pi=true&angle=90&${'x'.repeat(512)}`;
+  const lido = ler(longo);
+  assert.deepEqual(lido.estado, PROGRAMA);
+  assert.deepEqual(lido.ignorados, [`an address of ${longo.length - 1} characters, too long to be a choice`]);
+  // At 512, still read.
+  const justo = `#pi=true&${'&'.repeat(512 - 'pi=true&'.length)}`;
+  assert.equal(justo.length - 1, 512);
+  assert.deepEqual(ler(justo), { estado: estado([1, 0, 0, 0]), ignorados: [] });
+});
+
+test('writes each state as its shortest address, which reads back as the same state', () => {
+  const casos = [
+    [PROGRAMA, ''],
+    [estado([1, 0, 0, 0]), 'pi=true'],
+    [estado([0, 0, 0, 0], 179), 'angle=179'],
+    [estado([0, 0, 0, 0], 0), 'angle=0'],
+    [estado([1, 1, 1, 1], 359), 'pi=true&pixel=floor&t=double&address=clipped&angle=359'],
+  ];
+  for (const [s, endereco] of casos) assert.equal(escrever(s), endereco);
+  // Every state of the switches, at a few angles.
+  for (let bits = 0; bits < 16; bits++) {
+    for (const angulo of [0, 1, 179, 180, 181, 359]) {
+      const s = estado([0, 1, 2, 3].map((i) => (bits >> i) & 1), angulo);
+      assert.deepEqual(ler(`#${escrever(s)}`), { estado: s, ignorados: [] }, JSON.stringify(s));
+    }
+  }
+});
