@@ -1,0 +1,215 @@
+// What if: the explorer, driven by the keyboard, by a link and by the back button, held
+// pixel for pixel, count for count and sentence for sentence to the model built natively
+// (tests/variante); and links whose address is broken, which must show the program's
+// choices, say what was ignored and take nothing of it as markup.
+import { spawnSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { abrir, ALTURA, contexto, falhas, guardartela, LARGURA, mediana, pixelsNativos, verificar } from './comum.mjs';
+
+// The "What if" explorer is held to the model built natively: tests/variante, of the
+// native build (CASA_VARIANTE names another), prints its house for any choices as JSON.
+const VARIANTE = process.env.CASA_VARIANTE ||
+  path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build/testes/tests/variante');
+// The choices as the page's address names them, in its order, with the program's value.
+const ESCOLHAS = [['pi', '3.14'], ['pixel', 'truncate'], ['t', 'single'], ['address', 'flat'], ['angle', '180']];
+// The colours of the explorer's legend: neither picture has the pixel, both, only the
+// variant, only the program's.
+const MARCAS = [[0, 0, 0], [200, 200, 0], [128, 255, 255], [224, 64, 160]];
+// An address for a state, { pi: 'true', angle: '179' }: what differs from the program's.
+const enderecode = (estado) => ESCOLHAS.filter(([chave, programa]) => chave in estado && estado[chave] !== programa)
+  .map(([chave]) => `${chave}=${estado[chave]}`).join('&');
+const modelos = new Map();
+// The model's house for a state: its counts, corners and sentences, and the variant
+// marked against the native picture as RGBA, as the explorer's canvas must show it.
+export function modelo(estado) {
+  const chave = enderecode(estado);
+  if (!modelos.has(chave)) {
+    const feito = spawnSync(VARIANTE, chave ? chave.split('&') : [], { encoding: 'utf8', maxBuffer: 1 << 22 });
+    if (feito.status !== 0) throw new Error(`${VARIANTE} ${chave}: ${feito.stderr || feito.error}`);
+    const m = JSON.parse(feito.stdout);
+    const pixels = Buffer.from(m.pixels, 'hex');
+    m.marcas = new Uint8Array(4 * LARGURA * ALTURA);
+    for (let p = 0; p < LARGURA * ALTURA; p++) {
+      const naVariante = pixels[3 * p] | pixels[3 * p + 1] | pixels[3 * p + 2];
+      const noPrograma = pixelsNativos[4 * p] | pixelsNativos[4 * p + 1] | pixelsNativos[4 * p + 2];
+      const marca = naVariante ? (noPrograma ? 1 : 2) : (noPrograma ? 3 : 0);
+      m.marcas.set([...MARCAS[marca], 255], 4 * p);
+    }
+    m.soma = createHash('sha256').update(m.marcas).digest('hex');
+    modelos.set(chave, m);
+  }
+  return modelos.get(chave);
+}
+
+// The explorer as it stands, against the model's house for `estado`: the canvas pixel
+// for pixel, the counts, the turned corners, the sentences, the switches and the angle,
+// and the page's address (`endereco`, unless null). Says whether all held.
+async function conferirvariante(aba, rotulo, estado, endereco = enderecode(estado)) {
+  const m = modelo(estado);
+  // The canvas's pixels by their SHA-256 (the page's address is secure: a file, or
+  // 127.0.0.1), and whole only where they differ: a drawing is some 260,000 numbers for
+  // the driver to carry.
+  const visto = await aba.avaliar(async (esperada) => {
+    const $ = (id) => document.getElementById(id);
+    const q = $('quadro-variante');
+    const dados = q.getContext('2d').getImageData(0, 0, q.width, q.height).data;
+    const soma = Array.from(new Uint8Array(await crypto.subtle.digest('SHA-256', dados)),
+                            (b) => b.toString(16).padStart(2, '0')).join('');
+    return {
+      pixels: soma === esperada ? null : Array.from(dados),
+      coloridos: $('coloridos').textContent, diferentes: $('diferentes').textContent,
+      amostras: $('amostras').textContent,
+      cantos: Array.from($('cantos').tBodies[0].rows, (r) => [Number(r.cells[1].textContent), Number(r.cells[2].textContent)]),
+      frases: Array.from(document.querySelectorAll('#frases li'), (li) => li.textContent),
+      semFrases: !$('sem-frases').hidden,
+      caixas: ['escolha-pi', 'escolha-piso', 'escolha-dupla', 'escolha-recortado'].map((id) => $(id).checked),
+      angulo: $('escolha-angulo').value, mostrado: $('valor-angulo').textContent,
+      endereco: location.hash.replace(/^#/, ''), desligado: $('escolhas').disabled,
+    };
+  }, m.soma);
+  const antes = falhas.length;
+  const nome = `${rotulo}, ${enderecode(estado) || 'the program\'s choices'}`;
+  let erradas = 0;
+  visto.pixels ||= m.marcas;
+  for (let p = 0; p < m.marcas.length && visto.pixels.length === m.marcas.length; p += 4) {
+    if (visto.pixels[p] !== m.marcas[p] || visto.pixels[p + 1] !== m.marcas[p + 1] ||
+        visto.pixels[p + 2] !== m.marcas[p + 2] || visto.pixels[p + 3] !== 255) {
+      if (++erradas <= 3) {
+        falhas.push(`${nome}: What if pixel (${Math.floor(p / 4 / LARGURA)}, ${(p / 4) % LARGURA}) is ` +
+                    `${visto.pixels.slice(p, p + 4).join(',')}, not ${Array.from(m.marcas.slice(p, p + 4)).join(',')}`);
+      }
+    }
+  }
+  verificar(visto.pixels.length === m.marcas.length && erradas === 0,
+            `${nome}: ${erradas} of the What if canvas's ${visto.pixels.length / 4} pixels are not the model's`);
+  verificar(!visto.desligado, `${nome}: the explorer's choices are disabled`);
+  verificar(visto.coloridos === `${m.coloridos}` && visto.diferentes === `${m.diferentes}` &&
+            visto.amostras === `${m.amostras}`,
+            `${nome}: the explorer counts ${visto.coloridos} coloured, ${visto.diferentes} differing, ` +
+            `${visto.amostras} samples; the model ${m.coloridos}, ${m.diferentes}, ${m.amostras}`);
+  verificar(JSON.stringify(visto.cantos) === JSON.stringify(m.cantos),
+            `${nome}: the explorer's corners are ${JSON.stringify(visto.cantos)}, the model's ${JSON.stringify(m.cantos)}`);
+  verificar(JSON.stringify(visto.frases) === JSON.stringify(m.frases) && visto.semFrases === (m.frases.length === 0),
+            `${nome}: the explorer says ${JSON.stringify(visto.frases)}, the model ${JSON.stringify(m.frases)}`);
+  const caixas = [estado.pi === 'true', estado.pixel === 'floor', estado.t === 'double', estado.address === 'clipped'];
+  verificar(JSON.stringify(visto.caixas) === JSON.stringify(caixas) && visto.angulo === (estado.angle || '180') &&
+            visto.mostrado === visto.angulo,
+            `${nome}: the switches are ${visto.caixas}, the angle ${visto.angulo} (shown ${visto.mostrado})`);
+  if (endereco !== null) {
+    verificar(visto.endereco === endereco, `${nome}: the address says "${visto.endereco}", not "${endereco}"`);
+  }
+  return falhas.length === antes;
+}
+
+// Each choice switched by the keyboard, alone and together, and the angle moved; then
+// back one step with the browser's history.
+const PASSOS = [
+  { teclas: [['#escolha-pi', ' ']], estado: { pi: 'true' } },
+  { teclas: [['#escolha-piso', ' ']], estado: { pi: 'true', pixel: 'floor' } },
+  { teclas: [['#escolha-pi', ' ']], estado: { pixel: 'floor' } },
+  { teclas: [['#escolha-piso', ' '], ['#escolha-dupla', ' ']], estado: { t: 'double' } },
+  { teclas: [['#escolha-dupla', ' '], ['#escolha-recortado', ' ']], estado: { address: 'clipped' } },
+  { teclas: [['#escolha-recortado', ' '], ['#escolha-angulo', 'ArrowLeft']], estado: { angle: '179' } },
+  { teclas: [['#escolha-angulo', 'ArrowRight'], ['#escolha-angulo', 'ArrowRight']], estado: { angle: '181' } },
+  { teclas: [['#escolha-angulo', 'Home']], estado: { angle: '0' } },
+  { teclas: [['#escolha-pi', ' '], ['#escolha-piso', ' '], ['#escolha-dupla', ' '], ['#escolha-recortado', ' ']],
+    estado: { pi: 'true', pixel: 'floor', t: 'double', address: 'clipped', angle: '0' } },
+];
+const VOLTA = { pi: 'true', pixel: 'floor', t: 'double', angle: '0' };
+// A link to one variant.
+const LIGACAO = { pi: 'true', angle: '179' };
+const temposVariante = {};
+
+
+// The address's hash, once it has become `endereco` (a change reaches it a moment after
+// the keys).
+async function esperarendereco(aba, endereco) {
+  for (let vez = 0; vez < 50; vez++) {
+    if (await aba.avaliar(() => location.hash.replace(/^#/, '')) === endereco) return;
+    await new Promise((pronto) => setTimeout(pronto, 40));
+  }
+}
+
+// The explorer from `base`: at the program's choices, then PASSOS by the keyboard, the
+// back button, and a link to a variant opened anew.
+export async function conferirexplorador(motor, nomeEndereco) {
+  const base = contexto.enderecos[nomeEndereco];
+  const rotulo = `${motor.nome}, ${nomeEndereco}, What if`;
+  const aba = await abrir(motor, rotulo, base, base + 'index.html');
+  let certos = await conferirvariante(aba, rotulo, {}) ? 1 : 0;
+  for (const passo of PASSOS) {
+    for (const [seletor, tecla] of passo.teclas) await aba.teclar(seletor, tecla);
+    await esperarendereco(aba, enderecode(passo.estado));
+    if (await conferirvariante(aba, `${rotulo}, by the keyboard`, passo.estado)) certos++;
+  }
+  await aba.avaliar(() => new Promise((pronto) => {
+    window.addEventListener('hashchange', () => pronto(), { once: true });
+    history.back();
+  }));
+  if (await conferirvariante(aba, `${rotulo}, after the back button`, VOLTA)) certos++;
+  const tempos = await aba.avaliar(() => performance.getEntriesByName('casa:variante').map((e) => e.duration));
+  // The first drawing is the page's, at the start; the rest followed a key.
+  (temposVariante[motor.nome] ||= []).push(...tempos.slice(1));
+  await aba.avaliar(() => document.getElementById('explorador').scrollIntoView());
+  await guardartela(aba, `${motor.nome}-${nomeEndereco}-explorador`);
+  await aba.conferirpedidos();
+  await aba.fechar();
+
+  const ligada = await abrir(motor, `${rotulo}, a link`, base, `${base}index.html#${enderecode(LIGACAO)}`);
+  if (await conferirvariante(ligada, `${rotulo}, a link`, LIGACAO)) certos++;
+  await ligada.conferirpedidos();
+  await ligada.fechar();
+  console.log(`${rotulo}: ${certos} of ${PASSOS.length + 3} states pixel for pixel the model's, with its counts, ` +
+              `corners and sentences: the program's choices, ${PASSOS.length} by the keyboard, the back button, ` +
+              `a link (#${enderecode(LIGACAO)})`);
+}
+
+// Links whose address is broken: the program's picture and its choices all the same,
+// one plain line saying what was ignored, and nothing of the address taken as markup.
+const LIGACOES_QUEBRADAS = [
+  { endereco: 'angle=400', diz: /“angle=400” \(the angle is a whole degree from 0 to 359\)/ },
+  { endereco: 'pi=<img src=x onerror=alert(1)>', diz: /\(pi is 3\.14 or true\)/ },
+  { endereco: `angle=${'9'.repeat(100000)}`, diz: /an address of 100006 characters, too long/ },
+  { endereco: 'angle=abc', diz: /“angle=abc” \(the angle is a whole degree/, so: 'chromium' },
+  { endereco: 'angle=-1', diz: /“angle=-1” \(the angle is a whole degree/, so: 'chromium' },
+  { endereco: 'cor=azul&pi=true', estado: { pi: 'true' }, diz: /“cor=azul” \(not a choice\)/, so: 'chromium' },
+  { endereco: 'pi=%3Cb%3Etrue%3C%2Fb%3E', diz: /“pi=%3Cb%3Etrue%3C%2Fb%3E” \(pi is 3\.14 or true\)/, so: 'chromium' },
+  { endereco: 'angle=%E0%A4%A', diz: /“angle=%E0%A4%A” \(not readable\)/, so: 'chromium' },
+];
+
+export async function conferirligacoesquebradas(motor) {
+  const vistas = [];
+  for (const ligacao of LIGACOES_QUEBRADAS.filter((l) => !l.so || l.so === motor.nome)) {
+    const rotulo = `${motor.nome}, the link #${ligacao.endereco.slice(0, 30)}`;
+    const aba = await abrir(motor, rotulo, contexto.enderecos.http, `${contexto.enderecos.http}index.html#${ligacao.endereco}`);
+    const visto = await aba.avaliar(() => {
+      const aviso = document.getElementById('ignorado');
+      const html = document.documentElement.outerHTML;
+      return { estado: document.getElementById('prova').dataset.estado, aviso: aviso.textContent,
+               avisoVisivel: aviso.getClientRects().length > 0, filhos: aviso.children.length,
+               imagens: document.images.length, marcacao: /<img src=x|<b>true/.test(html),
+               atributos: document.querySelectorAll('[onerror]').length };
+    });
+    verificar(visto.estado === 'igual', `${rotulo}: the browser's run does not say it wrote the same bytes`);
+    verificar(visto.avisoVisivel && ligacao.diz.test(visto.aviso), `${rotulo}: the page says "${visto.aviso}"`);
+    verificar(visto.filhos === 0 && visto.imagens === 2 && !visto.marcacao && visto.atributos === 0,
+              `${rotulo}: markup from the address is in the page`);
+    await conferirvariante(aba, rotulo, ligacao.estado || {}, null);
+    await aba.conferirpedidos();
+    await aba.fechar();
+    vistas.push(ligacao.endereco.length > 40 ? `#angle=9… (${ligacao.endereco.length} characters)` : `#${ligacao.endereco}`);
+  }
+  console.log(`${motor.nome}: broken links, each the program's picture and choices, what was ignored said, ` +
+              `no markup taken: ${vistas.join(', ')}`);
+}
+
+
+// How long the explorer took, in this engine, from a key to the new picture.
+export function relatartempos(motor) {
+  const tempos = temposVariante[motor.nome] || [];
+  if (tempos.length === 0) return;
+  console.log(`${motor.nome}: What if, from a key to the new picture on the canvas: median ${mediana(tempos).toFixed(1)} ms, ` +
+              `${Math.min(...tempos).toFixed(1)} to ${Math.max(...tempos).toFixed(1)} ms over ${tempos.length} changes`);
+}
