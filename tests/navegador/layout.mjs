@@ -5,12 +5,21 @@ import { abrir, contexto, verificar } from './comum.mjs';
 // Each frame, from the first, where what stands below the picture's top is on the page,
 // the size of the picture's frame, whether the picture is there, decoded, and whether
 // the page's script has run (it sets #prova's state): a script put first into the
-// page's head, from its own folder (the policy allows it).
+// page's head, from its own folder (the policy allows it). An element counts only once
+// the engine has parsed past it (an element after it is there): until then what it
+// holds may still come and change its box, with nothing painted moving (a heading's
+// margin collapses through the top of a section that holds nothing yet).
 const VIGIA_LAYOUT = `window.casaPosicoes = [];
 (function vigiar() {
-  const onde = (id) => { const e = document.getElementById(id); return e ? e.getBoundingClientRect().top + scrollY : null; };
+  const lido = (id) => {
+    const e = document.getElementById(id);
+    let n = e;
+    while (n && !n.nextElementSibling) n = n.parentElement;
+    return n ? e : null;
+  };
+  const onde = (id) => { const e = lido(id); return e ? e.getBoundingClientRect().top + scrollY : null; };
   const quadro = document.getElementById('quadro');
-  const moldura = document.getElementById('moldura');
+  const moldura = lido('moldura');
   const prova = document.getElementById('prova');
   casaPosicoes.push({ moldura: onde('moldura'), dados: onde('dados'), prova: onde('prova'), porque: onde('porque'),
                       imagem: !!quadro && quadro.complete && quadro.naturalWidth > 0,
@@ -19,16 +28,18 @@ const VIGIA_LAYOUT = `window.casaPosicoes = [];
   if (!performance.getEntriesByName('casa:explorador').length) requestAnimationFrame(vigiar);
 })();
 `;
-// A script of the test's just before the page's own, at the end of its body, answered
-// PAUSA_MS late: the engine paints what it has laid out while it waits, as it does
-// wherever parsing the page takes long, and that frame must be the page as it ends.
+// Two scripts of the test's, each answered PAUSA_MS late: one inside the section below
+// the picture, before its heading, and one just before the page's own script, at the end
+// of its body. The engine paints what it has parsed while it waits, as it does wherever
+// parsing the page takes long, and those frames must be the page as it ends.
 const PAUSA_MS = 400;
 export const VARIANTES = {
   'layout-watched': {
     html: (html) => html.replace('<head>', '<head>\n<script src="vigia-layout.js"></script>')
+      .replace('<h2 id="titulo-porque">', '<script src="pausa-porque.js"></script>\n$&')
       .replace('<script id="codigo">', '<script src="pausa.js"></script>\n$&'),
-    arquivos: { 'vigia-layout.js': VIGIA_LAYOUT, 'pausa.js': '' },
-    atrasos: { 'pausa.js': PAUSA_MS },
+    arquivos: { 'vigia-layout.js': VIGIA_LAYOUT, 'pausa-porque.js': '', 'pausa.js': '' },
+    atrasos: { 'pausa-porque.js': PAUSA_MS, 'pausa.js': PAUSA_MS },
   },
 };
 
