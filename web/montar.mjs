@@ -87,8 +87,7 @@ for (const [arquivo, nome] of [['razao.js', 'RAZAO'], ['quadro.js', 'CODIGO']]) 
   trocas[`SOMA_${nome}`] = createHash('sha256').update(codigo).digest('base64');
 }
 // The stylesheet, in the page too, without its comments: a stylesheet of its own would
-// be a request more before the first paint, and, in some engines, a frame painted
-// between its arrival and the script that sets the squares.
+// be a request more before the first paint.
 const estilo = `\n${ler('estilo.css').replace(/\/\*[\s\S]*?\*\/\n?/g, '').replace(/\n{3,}/g, '\n\n').trim()}\n`;
 if (estilo.includes('</style')) falhar('estilo.css holds </style, which would end it in the page');
 trocas.ESTILO = estilo;
