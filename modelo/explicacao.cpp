@@ -3,10 +3,9 @@
 #include "explicacao.hpp"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdlib>
 
-#include "ppm.hpp"
+#include "texto.hpp"
 
 namespace modelo {
 
@@ -16,23 +15,7 @@ bool trocada(Escolha escolha, const Escolhas& escolhas) {
 
 Escolhas sozinha(Escolha escolha, const Escolhas& escolhas) {
     Escolhas uma = PROGRAMA;
-    switch (escolha) {
-        case Escolha::PI:
-            uma.pi = escolhas.pi;
-            break;
-        case Escolha::ARREDONDAMENTO:
-            uma.arredondamento = escolhas.arredondamento;
-            break;
-        case Escolha::PARAMETRO:
-            uma.parametro = escolhas.parametro;
-            break;
-        case Escolha::ENDERECAMENTO:
-            uma.enderecamento = escolhas.enderecamento;
-            break;
-        case Escolha::ANGULO:
-            uma.angulo = escolhas.angulo;
-            break;
-    }
+    definir(escolha, valor(escolha, escolhas), uma);
     return uma;
 }
 
@@ -44,70 +27,11 @@ constexpr const char* NOMES_ARESTAS[] = {"the roof's left side", "the roof's rig
                                          "the right wall",       "the floor"};
 static_assert(std::size(NOMES_ARESTAS) == std::size(ARESTAS));
 
-// The program's house, drawn once, and the house with one choice switched.
-Casa programa;
+// The house with one choice switched.
 Casa variante;
-bool programaPronto = false;
-
-// The compilers that can check a format against its arguments are told it is printf's.
-#if defined(__GNUC__)
-#define FORMATO_PRINTF __attribute__((format(printf, 2, 3)))
-#else
-#define FORMATO_PRINTF
-#endif
-
-// A sentence, written piece by piece and cut where it no longer fits. Its formats take
-// %d, %lld and %s alone, its numbers written as the picture's header writes them: not
-// printf, which would bring the C library's standard streams into the web page's module
-// with it.
-class Frase {
-public:
-    Frase(char* texto, std::size_t tamanho) : texto_(texto), tamanho_(tamanho) {
-        if (tamanho_ > 0) texto_[0] = '\0';
-    }
-
-    FORMATO_PRINTF void escrever(const char* formato, ...) {
-        va_list argumentos;
-        va_start(argumentos, formato);
-        for (const char* f = formato; *f != '\0'; ++f) {
-            if (*f != '%') {
-                por(*f);
-            } else if (f[1] == 's') {
-                for (const char* c = va_arg(argumentos, const char*); *c != '\0'; ++c) por(*c);
-                ++f;
-            } else if (f[1] == 'd') {
-                numero(va_arg(argumentos, int));
-                ++f;
-            } else if (f[1] == 'l' && f[2] == 'l' && f[3] == 'd') {
-                numero(va_arg(argumentos, long long));
-                f += 3;
-            }
-        }
-        va_end(argumentos);
-    }
-
-    std::size_t usados() const { return usados_; }
-
-private:
-    void por(char c) {
-        if (usados_ + 1 >= tamanho_) return;
-        texto_[usados_++] = c;
-        texto_[usados_] = '\0';
-    }
-
-    void numero(long long n) {
-        char algarismos[MAXIMO_INTEIRO];
-        const char* const fim = escreverinteiro(algarismos, n);
-        for (const char* c = algarismos; c != fim; ++c) por(*c);
-    }
-
-    char* texto_;
-    std::size_t tamanho_;
-    std::size_t usados_ = 0;
-};
 
 // "722 pixels", "1 pixel".
-void pixels(Frase& frase, std::int32_t n) {
+void pixels(Texto& frase, std::int32_t n) {
     if (n == 1) {
         frase.escrever("1 pixel");
     } else {
@@ -116,21 +40,22 @@ void pixels(Frase& frase, std::int32_t n) {
 }
 
 // ": 599 pixels instead of 722", or ": the same 722 pixels" where not one changed.
-void resultado(Frase& frase) {
-    const std::int32_t mudaram = diferentes(variante.quadro, programa.quadro);
+void resultado(Texto& frase) {
+    const std::int32_t mudaram = diferentes(variante.quadro, casadoprograma().quadro);
     frase.escrever(": ");
     if (variante.coloridos == 0) {
-        frase.escrever("not one pixel is left of the program's %d", programa.coloridos);
+        frase.escrever("not one pixel is left of the program's %d", casadoprograma().coloridos);
         return;
     }
     if (mudaram == 0) {
-        frase.escrever("the same %d pixels", programa.coloridos);
+        frase.escrever("the same %d pixels", casadoprograma().coloridos);
         return;
     }
     pixels(frase, variante.coloridos);
-    frase.escrever(" instead of %d", programa.coloridos);
+    frase.escrever(" instead of %d", casadoprograma().coloridos);
     // Where the count alone hides it: as many pixels, elsewhere.
-    if (variante.coloridos == programa.coloridos) frase.escrever(", %d of them elsewhere", mudaram);
+    if (variante.coloridos == casadoprograma().coloridos)
+        frase.escrever(", %d of them elsewhere", mudaram);
 }
 
 bool mesmocanto(const Canto& a, const Canto& b) {
@@ -138,14 +63,14 @@ bool mesmocanto(const Canto& a, const Canto& b) {
 }
 
 // Which of the turned corners land on another pixel than the program's, and how.
-void cantosmovidos(Frase& frase) {
+void cantosmovidos(Texto& frase) {
     int movidos = 0;
     int primeiro = -1;
     std::int32_t distancia = 0;
     bool mesmaLinhaNova = true;
     bool colunaFica = true;
     for (int i = 0; i < NUMERO_CANTOS; ++i) {
-        const Canto& a = programa.cantos[i];
+        const Canto& a = casadoprograma().cantos[i];
         const Canto& b = variante.cantos[i];
         if (mesmocanto(a, b)) continue;
         if (primeiro < 0) primeiro = i;
@@ -167,7 +92,7 @@ void cantosmovidos(Frase& frase) {
         if (movidos > 1) frase.escrever("s");
         int escritos = 0;
         for (int i = 0; i < NUMERO_CANTOS; ++i) {
-            if (mesmocanto(programa.cantos[i], variante.cantos[i])) continue;
+            if (mesmocanto(casadoprograma().cantos[i], variante.cantos[i])) continue;
             frase.escrever("%s%d", escritos == 0 ? " " : (escritos == movidos - 1 ? " and " : ", "),
                            i + 1);
             ++escritos;
@@ -179,7 +104,7 @@ void cantosmovidos(Frase& frase) {
         }
         frase.escrever(" %s", movidos > 1 ? "move" : "moves");
     }
-    const Canto& a = programa.cantos[primeiro];
+    const Canto& a = casadoprograma().cantos[primeiro];
     const Canto& b = variante.cantos[primeiro];
     frase.escrever(", corner %d from (%d, %d) to (%d, %d)", primeiro + 1, a.linha, a.coluna,
                    b.linha, b.coluna);
@@ -192,7 +117,7 @@ std::int64_t somar(const Casa& casa, std::int64_t Tracado::*campo) {
 }
 
 // The edges of which not one sample landed in the picture, and the writes dropped besides.
-void foradoquadro(Frase& frase) {
+void foradoquadro(Texto& frase) {
     int inteiras = 0;
     std::int64_t outras = 0;
     for (std::size_t a = 0; a < std::size(ARESTAS); ++a) {
@@ -215,12 +140,8 @@ void foradoquadro(Frase& frase) {
 }  // namespace
 
 std::size_t explicar(Escolha escolha, const Escolhas& escolhas, char* texto, std::size_t tamanho) {
-    Frase frase(texto, tamanho);
+    Texto frase(texto, tamanho);
     if (!trocada(escolha, escolhas)) return 0;
-    if (!programaPronto) {
-        desenhar(PROGRAMA, programa);
-        programaPronto = true;
-    }
     desenhar(sozinha(escolha, escolhas), variante);
     switch (escolha) {
         case Escolha::PI:
@@ -234,15 +155,15 @@ std::size_t explicar(Escolha escolha, const Escolhas& escolhas, char* texto, std
             resultado(frase);
             break;
         case Escolha::PARAMETRO: {
-            const std::int64_t antes = programa.arestas[0].amostras;
+            const std::int64_t antes = casadoprograma().arestas[0].amostras;
             const std::int64_t agora = variante.arestas[0].amostras;
-            const std::int32_t mudaram = diferentes(variante.quadro, programa.quadro);
+            const std::int32_t mudaram = diferentes(variante.quadro, casadoprograma().quadro);
             frase.escrever(
                 "With t in double precision each segment takes %lld samples instead of %lld",
                 static_cast<long long>(agora), static_cast<long long>(antes));
             if (mudaram == 0) {
                 frase.escrever(", and not one pixel changes: the same %d pixels",
-                               programa.coloridos);
+                               casadoprograma().coloridos);
             } else {
                 frase.escrever(", and %d pixels change", mudaram);
                 resultado(frase);
@@ -277,7 +198,8 @@ std::size_t explicar(Escolha escolha, const Escolhas& escolhas, char* texto, std
 
 std::size_t explicartudo(const Escolhas& escolhas, char* texto, std::size_t tamanho) {
     std::size_t usados = 0;
-    for (const Escolha escolha : TODAS_AS_ESCOLHAS) {
+    for (const Opcao& o : OPCOES) {
+        const Escolha escolha = o.escolha;
         if (usados + 2 >= tamanho) break;
         const std::size_t n = explicar(escolha, escolhas, texto + usados, tamanho - usados - 1);
         if (n == 0) continue;

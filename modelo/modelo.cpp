@@ -134,6 +134,21 @@ void desenhar(const Escolhas& escolhas, Casa& casa) {
     }
 }
 
+namespace {
+
+Casa programa;
+bool programaPronto = false;
+
+}  // namespace
+
+const Casa& casadoprograma() {
+    if (!programaPronto) {
+        desenhar(PROGRAMA, programa);
+        programaPronto = true;
+    }
+    return programa;
+}
+
 std::int32_t diferentes(const Quadro& a, const Quadro& b) {
     std::int32_t soma = 0;
     for (std::int32_t linha = 0; linha < ALTURA; ++linha) {
@@ -144,17 +159,6 @@ std::int32_t diferentes(const Quadro& a, const Quadro& b) {
         }
     }
     return soma;
-}
-
-Marca marca(const Quadro& variante, const Quadro& programa, std::int32_t linha,
-            std::int32_t coluna) {
-    const std::uint8_t* v = variante.bytes[linha][coluna];
-    const std::uint8_t* p = programa.bytes[linha][coluna];
-    const bool naVariante = (v[0] | v[1] | v[2]) != 0;
-    const bool noPrograma = (p[0] | p[1] | p[2]) != 0;
-    if (naVariante && noPrograma) return Marca::AMBOS;
-    if (naVariante) return Marca::SO_VARIANTE;
-    return noPrograma ? Marca::SO_PROGRAMA : Marca::NENHUM;
 }
 
 }  // namespace modelo

@@ -94,21 +94,11 @@ struct Casa {
 // Clears casa.quadro to black and draws the house into it.
 void desenhar(const Escolhas& escolhas, Casa& casa);
 
+// The program's house, drawn at the first call and kept in static storage.
+const Casa& casadoprograma();
+
 // Pixels whose colour differs between the two pictures.
 std::int32_t diferentes(const Quadro& a, const Quadro& b);
-
-// How a pixel of a variant stands against the program's picture, and the colour it is
-// shown in: black where neither has it, the house's yellow where both have it, and two
-// colours that also differ in lightness for the pixels only one of them has.
-enum class Marca : std::uint8_t { NENHUM, AMBOS, SO_VARIANTE, SO_PROGRAMA };
-struct Cor {
-    std::uint8_t vermelho, verde, azul;
-};
-inline constexpr Cor CORES_MARCAS[] = {
-    {0, 0, 0}, {VERMELHO, VERDE, AZUL}, {128, 255, 255}, {224, 64, 160}};
-
-Marca marca(const Quadro& variante, const Quadro& programa, std::int32_t linha,
-            std::int32_t coluna);
 
 // Prints the picture as the program does: the header "P3\n256\t256\n255\n" if `cabecalho`,
 // then one printf of "%d\t%d\t%d\n" per pixel, rows top to bottom.

@@ -1,19 +1,23 @@
 // The explorer's address (web/endereco.js), on its own, under Node.js, run as the page
-// runs it, as declarations: what each address shows, what of it is ignored and said,
-// and the address each state is written as.
+// runs it, as declarations after the model's table of choices: what each address shows,
+// what of it is ignored and said, and the address each state is written as.
 //
-//   node --test tests/endereco_teste.mjs
+//   CASA_VARIANTE=build/testes/tests/variante node --test tests/endereco_teste.mjs
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import vm from 'node:vm';
 
+// The table as the model gives it, which the page's build puts before the reader.
+const TABELA = JSON.parse(execFileSync(process.env.CASA_VARIANTE, ['--tabela'], { encoding: 'utf8' }));
 const contexto = vm.createContext({});
-vm.runInContext(readFileSync(new URL('../web/endereco.js', import.meta.url), 'utf8'), contexto);
+vm.runInContext(`const ESCOLHAS = ${JSON.stringify(TABELA.escolhas)};\n` +
+                readFileSync(new URL('../web/endereco.js', import.meta.url), 'utf8'), contexto);
 // Objects made in the context, compared as plain data.
 const ler = (hash) => JSON.parse(JSON.stringify(vm.runInContext(`lerendereco(${JSON.stringify(hash)})`, contexto)));
 const escrever = (estado) => vm.runInContext(`escreverendereco(${JSON.stringify(estado)})`, contexto);
-const estado = (trocadas, angulo = 180) => ({ trocadas, angulo });
+const estado = (trocadas, angulo = 180) => ({ valores: [...trocadas, angulo] });
 const PROGRAMA = estado([0, 0, 0, 0]);
 
 test('reads the choices an address names, each switched or the program\'s', () => {
@@ -35,7 +39,7 @@ test('reads the choices an address names, each switched or the program\'s', () =
   }
 });
 
-test('the angle is a whole degree from 0 to 359, at its edges', () => {
+test('the angle is a whole number from 0 to 359, at its edges', () => {
   const casos = [
     ['0', 0],
     ['00', 0],
@@ -56,10 +60,9 @@ test('the angle is a whole degree from 0 to 359, at its edges', () => {
   ];
   for (const [valor, angulo] of casos) {
     const lido = ler(`#angle=${encodeURIComponent(valor)}`);
-    assert.equal(lido.estado.angulo, angulo === null ? 180 : angulo, `angle=${valor}`);
-    assert.deepEqual(lido.estado.trocadas, [0, 0, 0, 0], `angle=${valor}`);
+    assert.deepEqual(lido.estado, estado([0, 0, 0, 0], angulo === null ? 180 : angulo), `angle=${valor}`);
     assert.equal(lido.ignorados.length, angulo === null ? 1 : 0, `angle=${valor}: ${lido.ignorados}`);
-    if (angulo === null) assert.match(lido.ignorados[0], /\(the angle is a whole degree from 0 to 359\)$/);
+    if (angulo === null) assert.match(lido.ignorados[0], /\(angle is a whole number from 0 to 359\)$/);
   }
 });
 
@@ -75,7 +78,7 @@ test('ignores what is not a choice, says so in words, and shows the program\'s c
     ['markup, as text', '#pi=<b>true</b>', PROGRAMA, ['“pi=<b>true</b>” (pi is 3.14 or true)']],
     ['a long part, shortened', `#${'x'.repeat(40)}`, PROGRAMA, [`“${'x'.repeat(24)}…” (not a choice)`]],
     ['one of each', '#a&angle=400&t=double', estado([0, 0, 1, 0]),
-     ['“a” (not a choice)', '“angle=400” (the angle is a whole degree from 0 to 359)']],
+     ['“a” (not a choice)', '“angle=400” (angle is a whole number from 0 to 359)']],
   ];
   for (const [nome, hash, esperado, ignorados] of casos) {
     const lido = ler(hash);
@@ -111,4 +114,21 @@ test('writes each state as its shortest address, which reads back as the same st
       assert.deepEqual(ler(`#${escrever(s)}`), { estado: s, ignorados: [] }, JSON.stringify(s));
     }
   }
+});
+
+test('every row of the table: each of its values read back, and one past each end ignored', () => {
+  assert.deepEqual(TABELA.escolhas.map((e) => e.nome), ['pi', 'pixel', 't', 'address', 'angle']);
+  TABELA.escolhas.forEach((e, i) => {
+    for (let v = e.minimo; v <= e.maximo; v++) {
+      const s = { valores: TABELA.escolhas.map((o) => o.programa) };
+      s.valores[i] = v;
+      const endereco = escrever(s);
+      assert.equal(endereco === '', v === e.programa, `${e.nome} at ${v}: "${endereco}"`);
+      assert.deepEqual(ler(`#${endereco}`), { estado: s, ignorados: [] }, `${e.nome} at ${v}`);
+    }
+    const fora = e.palavras ? [`${e.palavras[1]}x`, `${e.maximo + 1}`] : [`${e.minimo - 1}`, `${e.maximo + 1}`];
+    for (const texto of fora) {
+      assert.equal(ler(`#${e.nome}=${texto}`).ignorados.length, 1, `${e.nome}=${texto}`);
+    }
+  });
 });

@@ -1,37 +1,52 @@
 // The explorer's address (#pi=true&angle=179): the choices it names, read from whatever
 // text the sender of a link wrote, and written back as the shortest address of a state.
 // Declarations only, with no use of the page: montar.mjs puts them into explorador.js's
-// own scope, and tests/endereco_teste.mjs runs them under Node.js.
+// own scope after ESCOLHAS, the model's table of choices, and tests/endereco_teste.mjs
+// runs them under Node.js with the table that tests/variante prints.
 //
-//   lerendereco(hash) -> { estado: { trocadas, angulo }, ignorados: [words] }
+//   lerendereco(hash) -> { estado: { valores }, ignorados: [words] }
 //   escreverendereco(estado) -> 'pi=true&angle=179' (no '#'; '' for the program's)
+//
+// A state holds, for each row of ESCOLHAS in its order, the choice as a whole number: a
+// switch's 0 (the program's word) or 1, a number's own value.
 
-// The choices as the address names them, in the model's order: the program's value
-// first, then the switched one. The angle is a whole degree from 0 to 359.
-const ESCOLHAS = [
-  { chave: 'pi', valores: ['3.14', 'true'], caixa: 'escolha-pi' },
-  { chave: 'pixel', valores: ['truncate', 'floor'], caixa: 'escolha-piso' },
-  { chave: 't', valores: ['single', 'double'], caixa: 'escolha-dupla' },
-  { chave: 'address', valores: ['flat', 'clipped'], caixa: 'escolha-recortado' },
-];
-const ANGULO = 180;
 // An address longer than this is not read at all: no choice needs a tenth of it.
 const ENDERECO_MAXIMO = 512;
 // What of an ignored part is shown back, at most.
 const MOSTRADO_MAXIMO = 24;
 
-// The state: for each of ESCOLHAS 0 (the program's) or 1, and the angle.
-const PROGRAMA = { trocadas: [0, 0, 0, 0], angulo: ANGULO };
+const PROGRAMA = { valores: ESCOLHAS.map((e) => e.programa) };
 
 function curto(texto) {
   return texto.length > MOSTRADO_MAXIMO ? `${texto.slice(0, MOSTRADO_MAXIMO)}…` : texto;
+}
+
+// A choice's value as the address writes it, read: its number, or -1 where the text is
+// not one of its values. A number is written in decimal digits, no more of them than its
+// maximum has.
+function lervalor(escolha, texto) {
+  if (escolha.palavras) return escolha.palavras.indexOf(texto);
+  const digitos = `${escolha.maximo}`.length;
+  if (!new RegExp(`^[0-9]{1,${digitos}}$`).test(texto)) return -1;
+  const n = Number(texto);
+  return n >= escolha.minimo && n <= escolha.maximo ? n : -1;
+}
+
+function escrevervalor(escolha, valor) {
+  return escolha.palavras ? escolha.palavras[valor] : `${valor}`;
+}
+
+// What a choice's values are, in words, for a part of the address that is none of them.
+function valoresde(escolha) {
+  return escolha.palavras ? `${escolha.nome} is ${escolha.palavras.join(' or ')}`
+    : `${escolha.nome} is a whole number from ${escolha.minimo} to ${escolha.maximo}`;
 }
 
 // The choices an address names, and what of it was ignored, in words. Never throws. A
 // part that cannot be read leaves its choice as the program's; where a key comes twice,
 // the last one counts.
 function lerendereco(hash) {
-  const estado = { trocadas: PROGRAMA.trocadas.slice(), angulo: PROGRAMA.angulo };
+  const estado = { valores: PROGRAMA.valores.slice() };
   const ignorados = [];
   const texto = hash.replace(/^#/, '');
   if (texto.length > ENDERECO_MAXIMO) {
@@ -50,18 +65,14 @@ function lerendereco(hash) {
       ignorados.push(`“${curto(parte)}” (not readable)`);
       continue;
     }
-    const escolha = ESCOLHAS.findIndex((e) => e.chave === chave);
-    if (escolha >= 0) {
-      const indice = ESCOLHAS[escolha].valores.indexOf(valor);
-      estado.trocadas[escolha] = Math.max(indice, 0);
-      if (indice < 0) ignorados.push(`“${curto(parte)}” (${chave} is ${ESCOLHAS[escolha].valores.join(' or ')})`);
-    } else if (chave === 'angle') {
-      const valido = /^\d{1,3}$/.test(valor) && Number(valor) < 360;
-      estado.angulo = valido ? Number(valor) : ANGULO;
-      if (!valido) ignorados.push(`“${curto(parte)}” (the angle is a whole degree from 0 to 359)`);
-    } else {
+    const i = ESCOLHAS.findIndex((e) => e.nome === chave);
+    if (i < 0) {
       ignorados.push(`“${curto(parte)}” (not a choice)`);
+      continue;
     }
+    const lido = lervalor(ESCOLHAS[i], valor);
+    estado.valores[i] = lido < 0 ? PROGRAMA.valores[i] : lido;
+    if (lido < 0) ignorados.push(`“${curto(parte)}” (${valoresde(ESCOLHAS[i])})`);
   }
   return { estado, ignorados };
 }
@@ -69,7 +80,8 @@ function lerendereco(hash) {
 // The address of a state: only what differs from the program's.
 function escreverendereco(estado) {
   const partes = [];
-  ESCOLHAS.forEach((e, i) => estado.trocadas[i] && partes.push(`${e.chave}=${e.valores[1]}`));
-  if (estado.angulo !== ANGULO) partes.push(`angle=${estado.angulo}`);
+  ESCOLHAS.forEach((e, i) => {
+    if (estado.valores[i] !== e.programa) partes.push(`${e.nome}=${escrevervalor(e, estado.valores[i])}`);
+  });
   return partes.join('&');
 }

@@ -7,13 +7,14 @@
 //
 // A classic script, loaded by programa.js once the program's picture is on the screen, so
 // that it never delays it; a page opened from a file may load a script but not fetch a
-// file. It takes from the page's script (quadro.js) its squares, and montar.mjs puts the
-// reader and writer of its address (endereco.js) where the marker stands.
+// file. It takes from the page's script (quadro.js) its squares. montar.mjs puts the
+// model's table of choices (ESCOLHAS, with each choice's controls in the page: a switch
+// escolha-NAME, or a slider escolha-NAME showing its value in valor-NAME) and the reader
+// and writer of its address (endereco.js) where the marker stands.
 'use strict';
 
 (function () {
   const LADO = 256;
-  const CANTOS = 7;
   const MODULO = '@EXPLORADOR@';
   const $ = (id) => document.getElementById(id);
 
@@ -28,47 +29,53 @@
   function mostrar(estado, inicio) {
     atual = estado;
     const m = modelo.exports;
-    m.desenhar(estado.trocadas[0], estado.trocadas[1], estado.trocadas[2], estado.trocadas[3], estado.angulo);
+    estado.valores.forEach((v, i) => m.escolher(i, v));
+    const tamanho = m.desenhar();
     const memoria = m.memory.buffer;
     const quadro = $('quadro-variante');
     const marcas = new Uint8ClampedArray(memoria, m.marcas(), 4 * LADO * LADO);
     quadro.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(marcas), LADO, LADO), 0, 0);
     performance.measure('casa:variante', { start: inicio });
 
-    const numeros = new Int32Array(memoria, m.numeros(), 4 + 2 * CANTOS);
-    const [coloridos, diferentes, amostras, bytesFrases] = numeros;
-    $('coloridos').textContent = `${coloridos}`;
-    $('diferentes').textContent = `${diferentes}`;
-    $('amostras').textContent = `${amostras}`;
+    const r = JSON.parse(decodificador.decode(new Uint8Array(memoria, m.texto(), tamanho)));
+    $('coloridos').textContent = `${r.coloridos}`;
+    $('diferentes').textContent = `${r.diferentes}`;
+    $('amostras').textContent = `${r.amostras}`;
     const linhas = $('cantos').tBodies[0].rows;
-    for (let c = 0; c < CANTOS; c++) {
-      linhas[c].cells[1].textContent = `${numeros[4 + 2 * c]}`;
-      linhas[c].cells[2].textContent = `${numeros[5 + 2 * c]}`;
-    }
-    const frases = decodificador.decode(new Uint8Array(memoria, m.frases(), bytesFrases)).split('\n').filter(Boolean);
-    const lista = $('frases');
-    lista.replaceChildren(...frases.map((f) => {
+    r.cantos.forEach(([linha, coluna], c) => {
+      linhas[c].cells[1].textContent = `${linha}`;
+      linhas[c].cells[2].textContent = `${coluna}`;
+    });
+    $('frases').replaceChildren(...r.frases.map((f) => {
       const item = document.createElement('li');
       item.textContent = f;
       return item;
     }));
-    $('sem-frases').hidden = frases.length > 0;
+    $('sem-frases').hidden = r.frases.length > 0;
     quadro.setAttribute('aria-label', `The house as the model draws it with these choices, marked against the ` +
-      `program's picture: ${coloridos} coloured pixels, ${diferentes} of them or of the program's not in the other.`);
+      `program's picture: ${r.coloridos} coloured pixels, ${r.diferentes} of them or of the program's not in the other.`);
 
-    ESCOLHAS.forEach((e, i) => { $(e.caixa).checked = estado.trocadas[i] === 1; });
-    $('escolha-angulo').value = `${estado.angulo}`;
-    $('valor-angulo').textContent = `${estado.angulo}`;
+    ESCOLHAS.forEach((e, i) => {
+      const controle = $(`escolha-${e.nome}`);
+      if (e.palavras) {
+        controle.checked = estado.valores[i] === 1;
+      } else {
+        controle.value = `${estado.valores[i]}`;
+        $(`valor-${e.nome}`).textContent = `${estado.valores[i]}`;
+      }
+    });
   }
 
   function lercontroles() {
     return {
-      trocadas: ESCOLHAS.map((e) => ($(e.caixa).checked ? 1 : 0)),
-      angulo: Number($('escolha-angulo').value),
+      valores: ESCOLHAS.map((e) => {
+        const controle = $(`escolha-${e.nome}`);
+        return e.palavras ? Number(controle.checked) : Number(controle.value);
+      }),
     };
   }
 
-  const mesmo = (a, b) => a.angulo === b.angulo && a.trocadas.every((t, i) => t === b.trocadas[i]);
+  const mesmo = (a, b) => a.valores.every((v, i) => v === b.valores[i]);
 
   // From the address, at the start and whenever it changes (a link, the back button).
   function seguirendereco() {
@@ -119,15 +126,18 @@
       return;
     }
     // The legend's colours are the model's own.
-    const cores = new Uint8Array(modelo.exports.memory.buffer, modelo.exports.cores(), 12);
+    const m = modelo.exports;
+    const { marcas } = JSON.parse(decodificador.decode(new Uint8Array(m.memory.buffer, m.texto(), m.tabela())));
     for (const amostra of document.querySelectorAll('#explorador [data-marca]')) {
-      const m = Number(amostra.dataset.marca);
-      amostra.style.backgroundColor = `rgb(${cores[3 * m]}, ${cores[3 * m + 1]}, ${cores[3 * m + 2]})`;
+      amostra.style.backgroundColor = `rgb(${marcas[Number(amostra.dataset.marca)].join(', ')})`;
     }
     seguirendereco();
-    for (const e of ESCOLHAS) $(e.caixa).addEventListener('change', mudar);
-    $('escolha-angulo').addEventListener('input', mudar);
-    $('escolha-angulo').addEventListener('change', mudar);
+    // A switch changes at once; a slider as it moves, and once more when let go.
+    for (const e of ESCOLHAS) {
+      const controle = $(`escolha-${e.nome}`);
+      controle.addEventListener('change', mudar);
+      if (!e.palavras) controle.addEventListener('input', mudar);
+    }
     window.addEventListener('hashchange', seguirendereco);
     await depois();
     // Shown, and laid out in a frame of the browser's own, before its picture is put on

@@ -8,7 +8,9 @@
 // JavaScript), and as its size and SHA-256 in the text. programa.js holds casa.wasm and
 // those same bytes, gzip'd, as base64, with the code that runs the program in a worker,
 // once the picture is on the screen, and holds what the browser wrote to them.
-// explorador.js holds explorador.wasm. The page's stylesheet and its two scripts,
+// explorador.js holds explorador.wasm, and the model's table of choices, which the module
+// gives here: the explorer's switches and sliders in index.html, their labels, and the
+// address's keys are made from it. The page's stylesheet and its two scripts,
 // razao.js and quadro.js, are in the page, each let in by its SHA-256 in the page's
 // policy.
 //
@@ -63,9 +65,29 @@ const { largura, altura, rgba } = leitor.lerppm(ppm);
 const soma = createHash('sha256').update(ppm).digest('hex');
 const png = codificarpng(largura, altura, rgba, deflateSync);
 
+// The explorer's model gives its table of choices: each switch or slider of the page,
+// its label and its key in the address, and the turned corners' rows.
+const modeloExplorador = new WebAssembly.Instance(new WebAssembly.Module(readFileSync(explorador)), {}).exports;
+modeloExplorador._initialize();
+const tabela = JSON.parse(Buffer.from(modeloExplorador.memory.buffer, modeloExplorador.texto(), modeloExplorador.tabela()));
+const marcacao = (texto) => texto.replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
+const controles = tabela.escolhas.flatMap((e) => (e.palavras
+  ? [`<label><input type="checkbox" role="switch" id="escolha-${e.nome}"> ${marcacao(e.rotulo)}</label>`]
+  : [`<p><label for="escolha-${e.nome}">${marcacao(e.rotulo)}</label>: ` +
+     `<output id="valor-${e.nome}" for="escolha-${e.nome}">${e.programa}</output>${marcacao(e.unidade)}</p>`,
+     `<input type="range" id="escolha-${e.nome}" min="${e.minimo}" max="${e.maximo}" step="1" value="${e.programa}">`]));
+const cantos = Array.from({ length: tabela.cantos },
+                          (_, c) => `<tr><th scope="row">${c + 1}</th><td></td><td></td></tr>`);
+const NUMEROS = ['no', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten'];
+
 // The page goes without the comments of its source, as its script and stylesheet do.
 let html = ler('index.html').replace(/ *<!--[\s\S]*?-->\n?/g, '');
+// Lines made here take the indent of the line their name stands on.
+for (const [nome, linhas] of [['ESCOLHAS', controles], ['CANTOS', cantos]]) {
+  html = html.replace(new RegExp(`^( *)@${nome}@$`, 'm'), (_, recuo) => linhas.map((l) => recuo + l).join('\n'));
+}
 const trocas = {
+  QUANTAS_ESCOLHAS: NUMEROS[tabela.escolhas.length] || `${tabela.escolhas.length}`,
   IMAGEM: `data:image/png;base64,${base64(png)}`,
   LARGURA: `${largura}`,
   ALTURA: `${altura}`,
@@ -117,8 +139,12 @@ mkdirSync(pasta, { recursive: true });
 writeFileSync(path.join(pasta, 'index.html'), html);
 writeFileSync(path.join(pasta, 'casa.ppm'), ppm);
 writeFileSync(path.join(pasta, 'programa.js'), programa);
-// The explorer, with its address's reader in its own scope and its module as base64.
-const paraExplorador = { '/* @ENDERECO@ */': ler('endereco.js').trim(), '@EXPLORADOR@': base64(readFileSync(explorador)) };
+// The explorer, with the table of choices and its address's reader in its own scope and
+// its module as base64.
+const paraExplorador = {
+  '/* @ENDERECO@ */': `const ESCOLHAS = ${JSON.stringify(tabela.escolhas)};\n${ler('endereco.js').trim()}`,
+  '@EXPLORADOR@': base64(readFileSync(explorador)),
+};
 let textoExplorador = ler('explorador.js');
 for (const [marca, texto] of Object.entries(paraExplorador)) {
   if (!textoExplorador.includes(marca)) falhar(`explorador.js has no ${marca}`);

@@ -6,37 +6,37 @@ import { spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { abrir, ALTURA, contexto, falhas, guardartela, LARGURA, mediana, pixelsNativos, verificar } from './comum.mjs';
+import { abrir, ALTURA, contexto, falhas, guardartela, LARGURA, mediana, verificar } from './comum.mjs';
 
 // The "What if" explorer is held to the model built natively: tests/variante, of the
-// native build (CASA_VARIANTE names another), prints its house for any choices as JSON.
+// native build (CASA_VARIANTE names another), prints its house for any choices as JSON,
+// with the canvas's marks, and the table of choices the page is built from.
 const VARIANTE = process.env.CASA_VARIANTE ||
   path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build/testes/tests/variante');
-// The choices as the page's address names them, in its order, with the program's value.
-const ESCOLHAS = [['pi', '3.14'], ['pixel', 'truncate'], ['t', 'single'], ['address', 'flat'], ['angle', '180']];
-// The colours of the explorer's legend: neither picture has the pixel, both, only the
-// variant, only the program's.
-const MARCAS = [[0, 0, 0], [200, 200, 0], [128, 255, 255], [224, 64, 160]];
-// An address for a state, { pi: 'true', angle: '179' }: what differs from the program's.
-const enderecode = (estado) => ESCOLHAS.filter(([chave, programa]) => chave in estado && estado[chave] !== programa)
-  .map(([chave]) => `${chave}=${estado[chave]}`).join('&');
+function variante(argumentos) {
+  const feito = spawnSync(VARIANTE, argumentos, { encoding: 'utf8', maxBuffer: 1 << 22 });
+  if (feito.status !== 0) throw new Error(`${VARIANTE} ${argumentos.join(' ')}: ${feito.stderr || feito.error}`);
+  return JSON.parse(feito.stdout);
+}
+// The choices as the page's address names them, in its order, each with its program's
+// value as the address writes it.
+const ESCOLHAS = variante(['--tabela']).escolhas.map((e) => ({
+  ...e, noPrograma: e.palavras ? e.palavras[e.programa] : `${e.programa}`,
+}));
+// A state is written as the address writes it, { pi: 'true', angle: '179' }; a choice it
+// leaves out is the program's. Its address: what differs from the program's.
+const valorem = (estado, e) => (e.nome in estado ? estado[e.nome] : e.noPrograma);
+const enderecode = (estado) => ESCOLHAS.filter((e) => valorem(estado, e) !== e.noPrograma)
+  .map((e) => `${e.nome}=${estado[e.nome]}`).join('&');
 const modelos = new Map();
 // The model's house for a state: its counts, corners and sentences, and the variant
-// marked against the native picture as RGBA, as the explorer's canvas must show it.
+// marked against the program's picture as RGBA, as the explorer's canvas must show it.
 export function modelo(estado) {
   const chave = enderecode(estado);
   if (!modelos.has(chave)) {
-    const feito = spawnSync(VARIANTE, chave ? chave.split('&') : [], { encoding: 'utf8', maxBuffer: 1 << 22 });
-    if (feito.status !== 0) throw new Error(`${VARIANTE} ${chave}: ${feito.stderr || feito.error}`);
-    const m = JSON.parse(feito.stdout);
-    const pixels = Buffer.from(m.pixels, 'hex');
-    m.marcas = new Uint8Array(4 * LARGURA * ALTURA);
-    for (let p = 0; p < LARGURA * ALTURA; p++) {
-      const naVariante = pixels[3 * p] | pixels[3 * p + 1] | pixels[3 * p + 2];
-      const noPrograma = pixelsNativos[4 * p] | pixelsNativos[4 * p + 1] | pixelsNativos[4 * p + 2];
-      const marca = naVariante ? (noPrograma ? 1 : 2) : (noPrograma ? 3 : 0);
-      m.marcas.set([...MARCAS[marca], 255], 4 * p);
-    }
+    const m = variante(chave ? chave.split('&') : []);
+    m.marcas = new Uint8Array(Buffer.from(m.marcas, 'hex'));
+    if (m.marcas.length !== 4 * LARGURA * ALTURA) throw new Error(`${VARIANTE} ${chave}: ${m.marcas.length} bytes of marks`);
     m.soma = createHash('sha256').update(m.marcas).digest('hex');
     modelos.set(chave, m);
   }
@@ -51,7 +51,7 @@ async function conferirvariante(aba, rotulo, estado, endereco = enderecode(estad
   // The canvas's pixels by their SHA-256 (the page's address is secure: a file, or
   // 127.0.0.1), and whole only where they differ: a drawing is some 260,000 numbers for
   // the driver to carry.
-  const visto = await aba.avaliar(async (esperada) => {
+  const visto = await aba.avaliar(async ({ esperada, escolhas }) => {
     const $ = (id) => document.getElementById(id);
     const q = $('quadro-variante');
     const dados = q.getContext('2d').getImageData(0, 0, q.width, q.height).data;
@@ -64,11 +64,16 @@ async function conferirvariante(aba, rotulo, estado, endereco = enderecode(estad
       cantos: Array.from($('cantos').tBodies[0].rows, (r) => [Number(r.cells[1].textContent), Number(r.cells[2].textContent)]),
       frases: Array.from(document.querySelectorAll('#frases li'), (li) => li.textContent),
       semFrases: !$('sem-frases').hidden,
-      caixas: ['escolha-pi', 'escolha-piso', 'escolha-dupla', 'escolha-recortado'].map((id) => $(id).checked),
-      angulo: $('escolha-angulo').value, mostrado: $('valor-angulo').textContent,
+      // Each control as the address would write it; a slider's value as shown beside it too.
+      controles: escolhas.map((e) => {
+        const controle = $(`escolha-${e.nome}`);
+        if (e.palavras) return e.palavras[Number(controle.checked)];
+        const mostrado = $(`valor-${e.nome}`).textContent;
+        return mostrado === controle.value ? controle.value : `${controle.value} (shown ${mostrado})`;
+      }),
       endereco: location.hash.replace(/^#/, ''), desligado: $('escolhas').disabled,
     };
-  }, m.soma);
+  }, { esperada: m.soma, escolhas: ESCOLHAS });
   const antes = falhas.length;
   const nome = `${rotulo}, ${enderecode(estado) || 'the program\'s choices'}`;
   let erradas = 0;
@@ -93,10 +98,9 @@ async function conferirvariante(aba, rotulo, estado, endereco = enderecode(estad
             `${nome}: the explorer's corners are ${JSON.stringify(visto.cantos)}, the model's ${JSON.stringify(m.cantos)}`);
   verificar(JSON.stringify(visto.frases) === JSON.stringify(m.frases) && visto.semFrases === (m.frases.length === 0),
             `${nome}: the explorer says ${JSON.stringify(visto.frases)}, the model ${JSON.stringify(m.frases)}`);
-  const caixas = [estado.pi === 'true', estado.pixel === 'floor', estado.t === 'double', estado.address === 'clipped'];
-  verificar(JSON.stringify(visto.caixas) === JSON.stringify(caixas) && visto.angulo === (estado.angle || '180') &&
-            visto.mostrado === visto.angulo,
-            `${nome}: the switches are ${visto.caixas}, the angle ${visto.angulo} (shown ${visto.mostrado})`);
+  const controles = ESCOLHAS.map((e) => valorem(estado, e));
+  verificar(JSON.stringify(visto.controles) === JSON.stringify(controles),
+            `${nome}: the controls say ${visto.controles.join(', ')}, not ${controles.join(', ')}`);
   if (endereco !== null) {
     verificar(visto.endereco === endereco, `${nome}: the address says "${visto.endereco}", not "${endereco}"`);
   }
@@ -107,14 +111,14 @@ async function conferirvariante(aba, rotulo, estado, endereco = enderecode(estad
 // back one step with the browser's history.
 const PASSOS = [
   { teclas: [['#escolha-pi', ' ']], estado: { pi: 'true' } },
-  { teclas: [['#escolha-piso', ' ']], estado: { pi: 'true', pixel: 'floor' } },
+  { teclas: [['#escolha-pixel', ' ']], estado: { pi: 'true', pixel: 'floor' } },
   { teclas: [['#escolha-pi', ' ']], estado: { pixel: 'floor' } },
-  { teclas: [['#escolha-piso', ' '], ['#escolha-dupla', ' ']], estado: { t: 'double' } },
-  { teclas: [['#escolha-dupla', ' '], ['#escolha-recortado', ' ']], estado: { address: 'clipped' } },
-  { teclas: [['#escolha-recortado', ' '], ['#escolha-angulo', 'ArrowLeft']], estado: { angle: '179' } },
-  { teclas: [['#escolha-angulo', 'ArrowRight'], ['#escolha-angulo', 'ArrowRight']], estado: { angle: '181' } },
-  { teclas: [['#escolha-angulo', 'Home']], estado: { angle: '0' } },
-  { teclas: [['#escolha-pi', ' '], ['#escolha-piso', ' '], ['#escolha-dupla', ' '], ['#escolha-recortado', ' ']],
+  { teclas: [['#escolha-pixel', ' '], ['#escolha-t', ' ']], estado: { t: 'double' } },
+  { teclas: [['#escolha-t', ' '], ['#escolha-address', ' ']], estado: { address: 'clipped' } },
+  { teclas: [['#escolha-address', ' '], ['#escolha-angle', 'ArrowLeft']], estado: { angle: '179' } },
+  { teclas: [['#escolha-angle', 'ArrowRight'], ['#escolha-angle', 'ArrowRight']], estado: { angle: '181' } },
+  { teclas: [['#escolha-angle', 'Home']], estado: { angle: '0' } },
+  { teclas: [['#escolha-pi', ' '], ['#escolha-pixel', ' '], ['#escolha-t', ' '], ['#escolha-address', ' ']],
     estado: { pi: 'true', pixel: 'floor', t: 'double', address: 'clipped', angle: '0' } },
 ];
 const VOLTA = { pi: 'true', pixel: 'floor', t: 'double', angle: '0' };
@@ -169,11 +173,11 @@ export async function conferirexplorador(motor, nomeEndereco) {
 // Links whose address is broken: the program's picture and its choices all the same,
 // one plain line saying what was ignored, and nothing of the address taken as markup.
 const LIGACOES_QUEBRADAS = [
-  { endereco: 'angle=400', diz: /“angle=400” \(the angle is a whole degree from 0 to 359\)/ },
+  { endereco: 'angle=400', diz: /“angle=400” \(angle is a whole number from 0 to 359\)/ },
   { endereco: 'pi=<img src=x onerror=alert(1)>', diz: /\(pi is 3\.14 or true\)/ },
   { endereco: `angle=${'9'.repeat(100000)}`, diz: /an address of 100006 characters, too long/ },
-  { endereco: 'angle=abc', diz: /“angle=abc” \(the angle is a whole degree/, so: 'chromium' },
-  { endereco: 'angle=-1', diz: /“angle=-1” \(the angle is a whole degree/, so: 'chromium' },
+  { endereco: 'angle=abc', diz: /“angle=abc” \(angle is a whole number/, so: 'chromium' },
+  { endereco: 'angle=-1', diz: /“angle=-1” \(angle is a whole number/, so: 'chromium' },
   { endereco: 'cor=azul&pi=true', estado: { pi: 'true' }, diz: /“cor=azul” \(not a choice\)/, so: 'chromium' },
   { endereco: 'pi=%3Cb%3Etrue%3C%2Fb%3E', diz: /“pi=%3Cb%3Etrue%3C%2Fb%3E” \(pi is 3\.14 or true\)/, so: 'chromium' },
   { endereco: 'angle=%E0%A4%A', diz: /“angle=%E0%A4%A” \(not readable\)/, so: 'chromium' },
