@@ -86,7 +86,12 @@ let html = ler('index.html').replace(/ *<!--[\s\S]*?-->\n?/g, '');
 for (const [nome, linhas] of [['ESCOLHAS', controles], ['CANTOS', cantos]]) {
   html = html.replace(new RegExp(`^( *)@${nome}@$`, 'm'), (_, recuo) => linhas.map((l) => recuo + l).join('\n'));
 }
+// "Why upside down" is the README's paragraph under the same heading: one text for both.
+const porque = /^## Why upside down\n\n([^\n][\s\S]*?)\n\n/m.exec(ler('../README.md'));
+if (!porque) falhar('README.md has no paragraph under "## Why upside down"');
+if (/[`*_[\]<>]/.test(porque[1])) falhar('README.md\'s "Why upside down" holds markup that the page does not read');
 const trocas = {
+  PORQUE: porque[1].replace(/\n/g, '\n    '),
   QUANTAS_ESCOLHAS: NUMEROS[tabela.escolhas.length] || `${tabela.escolhas.length}`,
   IMAGEM: `data:image/png;base64,${base64(png)}`,
   LARGURA: `${largura}`,
