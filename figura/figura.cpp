@@ -25,10 +25,14 @@ constexpr int LARGURA_FIGURA = 520;
 constexpr int MARGEM = 24;
 constexpr int LETRA = 22;
 constexpr int ENTRELINHA = 28;
+// The web page's palette (web/estilo.css), which the figure is shown on: its test holds
+// every colour here to it.
+constexpr const char* FUNDO = "#000";
 constexpr const char* AMARELO = "rgb(200,200,0)";
 constexpr const char* TEXTO = "#e8e8e8";
-constexpr const char* APAGADO = "#9a9a9a";
+constexpr const char* APAGADO = "#aaa";
 constexpr const char* DESTAQUE = "#ff8a80";
+constexpr const char* PAINEL = "#141414";
 
 std::string svg;
 
@@ -65,9 +69,8 @@ void moldura(int topo, int largura) {
             MARGEM + LARGURA, topo, largura - LARGURA, ALTURA, APAGADO);
         texto(MARGEM + LARGURA + 6, topo + ALTURA + LETRA, APAGADO, "past the right edge");
     }
-    escrever(
-        "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"#141414\" stroke=\"%s\"/>\n",
-        MARGEM, topo, LARGURA, ALTURA, APAGADO);
+    escrever("<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"%s\" stroke=\"%s\"/>\n",
+             MARGEM, topo, LARGURA, ALTURA, PAINEL, APAGADO);
     texto(MARGEM, topo - 6, APAGADO, "0");
     char fim[16];
     std::snprintf(fim, sizeof fim, "%d", LARGURA - 1);
@@ -266,7 +269,7 @@ int main(int argc, char** argv) {
         "markerHeight=\"8\" orient=\"auto\"><path d=\"M0 0L10 5L0 10z\" "
         "fill=\"%s\"/></marker></defs>\n",
         TEXTO);
-    escrever("<rect width=\"100%%\" height=\"100%%\" fill=\"#000\"/>\n");
+    escrever("<rect width=\"100%%\" height=\"100%%\" fill=\"%s\"/>\n", FUNDO);
     svg += corpo;
     svg += "</svg>\n";
 

@@ -1,13 +1,15 @@
 // The committed figure, docs/figura.svg, held to the scene: each turned corner it shows,
 // in its marks and in its table, is the one geometria turns and the program truncates,
-// and its last panel's pixels are exactly the picture's coloured ones. (That it is the
-// figure figura makes now is the test figura_documentada.)
+// and its last panel's pixels are exactly the picture's coloured ones; and to the web
+// page's palette, every colour it is drawn in. (That it is the figure figura makes now is
+// the test figura_documentada.)
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -19,9 +21,32 @@
 
 namespace {
 
-std::string figura() {
-    std::ifstream arquivo(FIGURA_SVG, std::ios::binary);
+std::string lertudo(const char* caminho) {
+    std::ifstream arquivo(caminho, std::ios::binary);
     return {std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>()};
+}
+
+std::string figura() {
+    return lertudo(FIGURA_SVG);
+}
+
+// A CSS or SVG colour, #rgb, #rrggbb or rgb(r g b) / rgb(r,g,b), as #rrggbb; "" if it is
+// none of them.
+std::string cor(const std::string& texto) {
+    std::smatch m;
+    char hexa[8];
+    if (std::regex_match(texto, m, std::regex(R"(#([0-9a-f])([0-9a-f])([0-9a-f]))"))) {
+        const char r = m[1].str()[0], g = m[2].str()[0], b = m[3].str()[0];
+        std::snprintf(hexa, sizeof hexa, "#%c%c%c%c%c%c", r, r, g, g, b, b);
+        return hexa;
+    }
+    if (std::regex_match(texto, std::regex(R"(#[0-9a-f]{6})"))) return texto;
+    if (std::regex_match(texto, m, std::regex(R"(rgb\((\d+)[ ,]+(\d+)[ ,]+(\d+)\))"))) {
+        std::snprintf(hexa, sizeof hexa, "#%02x%02x%02x", std::stoi(m[1]), std::stoi(m[2]),
+                      std::stoi(m[3]));
+        return hexa;
+    }
+    return "";
 }
 
 // What follows each `marca` in `texto`, to the end of the text.
@@ -123,6 +148,37 @@ TEST(Figura, ShowsExactlyThePicturesColouredPixels) {
     }
     EXPECT_EQ(coloridos.size(), 722U);
     EXPECT_EQ(mostrados, coloridos);
+}
+
+TEST(Figura, IsDrawnInThePagesPaletteAndItsHouseInTheProgramsColour) {
+    // The palette: the custom properties of the page's :root that are colours.
+    const std::string estilo = lertudo(ESTILO_CSS);
+    std::smatch raiz;
+    ASSERT_TRUE(std::regex_search(estilo, raiz, std::regex(R"(:root \{([^}]*)\})"))) << ESTILO_CSS;
+    std::set<std::string> paleta;
+    const std::string propriedades = raiz[1];
+    const std::regex propriedade(R"(--[a-z-]+: ([^;]+);)");
+    for (auto i = std::sregex_iterator(propriedades.begin(), propriedades.end(), propriedade);
+         i != std::sregex_iterator(); ++i) {
+        if (!cor((*i)[1]).empty()) paleta.insert(cor((*i)[1]));
+    }
+    char casa[8];
+    std::snprintf(casa, sizeof casa, "#%02x%02x%02x", VERMELHO, VERDE, AZUL);
+    EXPECT_TRUE(paleta.count(casa)) << "the page's palette has not the house's " << casa;
+
+    const std::string texto = figura();
+    const std::regex atributo(R"#((fill|stroke)="([^"]*)")#");
+    std::set<std::string> usadas;
+    for (auto i = std::sregex_iterator(texto.begin(), texto.end(), atributo);
+         i != std::sregex_iterator(); ++i) {
+        if ((*i)[2] == "none") continue;
+        const std::string c = cor((*i)[2]);
+        EXPECT_FALSE(c.empty()) << "not a colour: " << (*i)[0];
+        EXPECT_TRUE(paleta.count(c)) << (*i)[0] << " is not a colour of the page's palette";
+        usadas.insert(c);
+    }
+    EXPECT_TRUE(usadas.count(casa)) << "the figure's house is not in the program's colour";
+    EXPECT_GE(usadas.size(), 5U);
 }
 
 }  // namespace
