@@ -12,7 +12,7 @@ constexpr const char* FORMATO_PIXEL = "%d\t%d\t%d\n";
 
 }  // namespace
 
-void imprimir(const Quadro& quadro, std::FILE* destino, bool cabecalho) {
+void imprimirimg(const Quadro& quadro, std::FILE* destino, bool cabecalho) {
     if (cabecalho) std::fprintf(destino, "P3\n%d\t%d\n255\n", LARGURA, ALTURA);
     for (const auto& linha : quadro.bytes) {
         for (const auto& pixel : linha)

@@ -30,16 +30,16 @@ T arredondado(U valor) {
 
 }  // namespace
 
-float radianos(float graus, double pi) {
+float converterRad(float graus, double pi) {
     return arredondado<float>(static_cast<double>(graus) * pi / 180.0);
 }
 
-Ponto girar(std::int32_t linha, std::int32_t coluna, std::int32_t pivoColuna,
-            std::int32_t pivoLinha, float graus, double pi) {
+Ponto rotacionarPonto(std::int32_t linha, std::int32_t coluna, std::int32_t pivoColuna,
+                      std::int32_t pivoLinha, float graus, double pi) {
     // In 64 bits, so that no pair of 32-bit coordinates overflows.
     const float u = arredondado<float>(std::int64_t{coluna} - pivoColuna);
     const float v = arredondado<float>(std::int64_t{linha} - pivoLinha);
-    const double theta = radianos(graus, pi);
+    const double theta = converterRad(graus, pi);
     const float nx = arredondado<float>(double{u} * std::cos(theta) - double{v} * std::sin(theta));
     const float ny = arredondado<float>(double{u} * std::sin(theta) + double{v} * std::cos(theta));
     // The pivot is added in single precision: a float sum, rounded once.
@@ -116,8 +116,8 @@ void desenhar(const Escolhas& escolhas, Casa& casa) {
     }
     const double pi = valorpi(escolhas.pi);
     for (int i = 0; i < NUMERO_CANTOS; ++i) {
-        casa.girados[i] = girar(CANTOS[i].linha, CANTOS[i].coluna, PIVO_COLUNA, PIVO_LINHA,
-                                static_cast<float>(escolhas.angulo), pi);
+        casa.girados[i] = rotacionarPonto(CANTOS[i].linha, CANTOS[i].coluna, PIVO_COLUNA,
+                                          PIVO_LINHA, static_cast<float>(escolhas.angulo), pi);
         casa.cantos[i] = pixel(casa.girados[i], escolhas.arredondamento);
     }
     for (std::size_t a = 0; a < std::size(ARESTAS); ++a) {

@@ -4,6 +4,8 @@
 // the choices at their defaults it draws the program's picture, byte for byte; it is the
 // one source of every other picture of the house that the tests, the web page's "What
 // if" explorer and the README show. It draws into a picture of its own, never into img.
+// Where a function models one of the program's, it has its name (converterRad,
+// rotacionarPonto, alterarpixel, casaConstrutor, imprimirimg).
 #pragma once
 
 #include <cstdint>
@@ -51,13 +53,13 @@ struct Quadro {
 double valorpi(Pi pi);
 
 // graus * pi / 180, formed in double precision and rounded once to single.
-float radianos(float graus, double pi);
+float converterRad(float graus, double pi);
 
 // The point (linha, coluna) turned by `graus` about (pivoColuna, pivoLinha): offsets in
 // single precision, products and sums in double, each coordinate rounded once to single,
 // and the pivot added in single precision.
-Ponto girar(std::int32_t linha, std::int32_t coluna, std::int32_t pivoColuna,
-            std::int32_t pivoLinha, float graus, double pi);
+Ponto rotacionarPonto(std::int32_t linha, std::int32_t coluna, std::int32_t pivoColuna,
+                      std::int32_t pivoLinha, float graus, double pi);
 
 // The pixel of a turned point, (row, column).
 Canto pixel(Ponto ponto, Arredondamento arredondamento);
@@ -102,7 +104,7 @@ std::int32_t diferentes(const Quadro& a, const Quadro& b);
 
 // Prints the picture as the program does: the header "P3\n256\t256\n255\n" if `cabecalho`,
 // then one printf of "%d\t%d\t%d\n" per pixel, rows top to bottom.
-void imprimir(const Quadro& quadro, std::FILE* destino, bool cabecalho = true);
+void imprimirimg(const Quadro& quadro, std::FILE* destino, bool cabecalho = true);
 
 // The line printed for one pixel of this colour.
 std::string linhapixel(std::uint8_t vermelho, std::uint8_t verde, std::uint8_t azul);

@@ -167,7 +167,7 @@ TEST_P(ImpressaoComoOModelo, WritesTheSameText) {
     std::FILE* const arquivo = captura::arquivotemporario();
     ASSERT_NE(arquivo, nullptr);
     std::memcpy(quadro.bytes, img, sizeof img);
-    modelo::imprimir(quadro, arquivo, false);
+    modelo::imprimirimg(quadro, arquivo, false);
     std::string esperado(static_cast<std::size_t>(std::ftell(arquivo)), '\0');
     std::rewind(arquivo);
     ASSERT_EQ(std::fread(esperado.data(), 1, esperado.size(), arquivo), esperado.size());
@@ -204,7 +204,7 @@ TEST(LinhaPixel, IsTheTextOfThePixelsColour) {
         quadro.bytes[0][0][2] = caso.cor[2];
         std::FILE* const arquivo = captura::arquivotemporario();
         ASSERT_NE(arquivo, nullptr);
-        modelo::imprimir(quadro, arquivo, false);
+        modelo::imprimirimg(quadro, arquivo, false);
         std::rewind(arquivo);
         char primeira[32] = {};
         char segunda[32] = {};

@@ -30,7 +30,7 @@ std::unique_ptr<modelo::Casa> desenhada(const Escolhas& escolhas) {
 std::string impresso(const modelo::Quadro& quadro) {
     std::FILE* const arquivo = captura::arquivotemporario();
     if (arquivo == nullptr) return "";
-    modelo::imprimir(quadro, arquivo);
+    modelo::imprimirimg(quadro, arquivo);
     std::string texto(static_cast<std::size_t>(std::ftell(arquivo)), '\0');
     std::rewind(arquivo);
     texto.resize(std::fread(texto.data(), 1, texto.size(), arquivo));
@@ -54,8 +54,8 @@ TEST(Modelo, TurnsAsTheProgramAtEveryWholeAngle) {
     for (std::int32_t angulo = 0; angulo < 360; ++angulo) {
         for (const Canto& canto : CANTOS) {
             const auto graus = static_cast<float>(angulo);
-            const Ponto a =
-                modelo::girar(canto.linha, canto.coluna, PIVO_COLUNA, PIVO_LINHA, graus, 3.14);
+            const Ponto a = modelo::rotacionarPonto(canto.linha, canto.coluna, PIVO_COLUNA,
+                                                    PIVO_LINHA, graus, 3.14);
             const Ponto b =
                 rotacionarPonto(canto.linha, canto.coluna, PIVO_COLUNA, PIVO_LINHA, graus);
             ASSERT_TRUE(std::memcmp(&a, &b, sizeof a) == 0)
