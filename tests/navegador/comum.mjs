@@ -58,7 +58,7 @@ for (let p = 0; p < LARGURA * ALTURA; p++) {
 }
 
 // The server (servidor.mjs) and the page's two addresses, from 127.0.0.1 and from its
-// folder: set by the runner once the server, with every part's variants, is up.
+// folder: set by the runner once the server, with every part's versions of the page, is up.
 export const contexto = { servidor: null, enderecos: null };
 export function usarservidor(servidor) {
   contexto.servidor = servidor;

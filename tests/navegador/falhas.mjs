@@ -52,13 +52,13 @@ export const FALHAS = {
     esperado: /casa failed \(exit status 1\): casa: cannot write the picture: Broken pipe$/,
   },
 };
-export const VARIANTES = { ...FALHAS, ...(pastaTrocada ? { 'wrong-picture': { pasta: pastaTrocada } } : {}) };
+export const VERSOES = { ...FALHAS, ...(pastaTrocada ? { 'wrong-picture': { pasta: pastaTrocada } } : {}) };
 
 // Where the browser cannot run the program, the page says why in one plain line, and the
 // built picture stays, with the download of the built bytes.
-export async function conferirerro(motor, variante) {
-  const rotulo = `${motor.nome}, ${variante}`;
-  const base = `${contexto.servidor.endereco}${variante}/`;
+export async function conferirerro(motor, versao) {
+  const rotulo = `${motor.nome}, ${versao}`;
+  const base = `${contexto.servidor.endereco}${versao}/`;
   const aba = await abrir(motor, rotulo, base, base + 'index.html');
   const estado = await aba.avaliar(() => {
     const e = document.getElementById('prova');
@@ -70,11 +70,11 @@ export async function conferirerro(motor, variante) {
   });
   verificar(estado.estado === 'erro', `${rotulo}: the page does not show a failure`);
   verificar(estado.texto.startsWith('Your browser could not check the picture above: ') &&
-            FALHAS[variante].esperado.test(estado.texto), `${rotulo}: the page says "${estado.texto}"`);
+            FALHAS[versao].esperado.test(estado.texto), `${rotulo}: the page says "${estado.texto}"`);
   verificar(estado.visivel, `${rotulo}: the message is not visible`);
   verificar(estado.imagem, `${rotulo}: the built picture is not shown with the failure`);
   verificar(estado.baixar === 'casa.ppm', `${rotulo}: the download is ${estado.baixar}, not the built casa.ppm`);
-  await guardartela(aba, `${motor.nome}-${variante}`);
+  await guardartela(aba, `${motor.nome}-${versao}`);
   await aba.conferirpedidos();
   await aba.fechar();
   console.log(`${rotulo}: the page says "${estado.texto}"`);

@@ -33,7 +33,7 @@ const VIGIA_LAYOUT = `window.casaPosicoes = [];
 // of its body. The engine paints what it has parsed while it waits, as it does wherever
 // parsing the page takes long, and those frames must be the page as it ends.
 const PAUSA_MS = 400;
-export const VARIANTES = {
+export const VERSOES = {
   'layout-watched': {
     html: (html) => html.replace('<head>', '<head>\n<script src="vigia-layout.js"></script>')
       .replace('<h2 id="titulo-porque">', '<script src="pausa-porque.js"></script>\n$&')

@@ -35,7 +35,7 @@
 // a driver cannot watch something, motores/ says how else it is checked. Screenshots go
 // into OUTPUT_FOLDER.
 //
-// This file runs the parts, each a module with the variants of the page it serves:
+// This file runs the parts, each a module with the versions of the page it serves:
 // quadro.mjs (the page in full, JavaScript off, the screens), explorador.mjs (What if
 // and the broken links), falhas.mjs (the failures and the wrong picture), layout.mjs
 // (nothing moves), tempo.mjs (the time against the PNG page); comum.mjs holds what they
@@ -45,11 +45,11 @@ import path from 'node:path';
 import { bytesNativos, contexto, falhas, liberacao, pastaPagina, pastaSaida, pastaTrocada, TELAS, usarservidor,
          verificar } from './comum.mjs';
 import { conferirexplorador, conferirligacoesquebradas, relatartempos } from './explorador.mjs';
-import { conferirerro, conferirtrocada, FALHAS, VARIANTES as variantesFalhas } from './falhas.mjs';
-import { conferirestabilidade, VARIANTES as variantesLayout } from './layout.mjs';
-import { conferir, conferirsemscript, conferirtelas, VARIANTES as variantesQuadro } from './quadro.mjs';
+import { conferirerro, conferirtrocada, FALHAS, VERSOES as versoesFalhas } from './falhas.mjs';
+import { conferirestabilidade, VERSOES as versoesLayout } from './layout.mjs';
+import { conferir, conferirsemscript, conferirtelas, VERSOES as versoesQuadro } from './quadro.mjs';
 import { iniciarservidor } from './servidor.mjs';
-import { conferirtempo, VARIANTES as variantesTempo } from './tempo.mjs';
+import { conferirtempo, VERSOES as versoesTempo } from './tempo.mjs';
 
 const navegadores = (process.env.CASA_NAVEGADORES || 'chromium,firefox,webkit').split(',');
 // CASA_VERIFICACOES, for a developer at work on one part of the page, names the families
@@ -62,9 +62,9 @@ const quer = (familia) => verificacoes === null || verificacoes.includes(familia
 // what the first round trip of a new connection carries.
 const PRIMEIRA_PINTURA = 14 * 1024;
 
-// Every part's variants of the page, each in a folder of its own on the server.
+// Every part's versions of the page, each in a folder of its own on the server.
 const servidor = await iniciarservidor(pastaPagina, {
-  ...variantesFalhas, ...variantesLayout, ...variantesQuadro, ...variantesTempo,
+  ...versoesFalhas, ...versoesLayout, ...versoesQuadro, ...versoesTempo,
 });
 usarservidor(servidor);
 
@@ -89,7 +89,7 @@ try {
       if (quer('pagina')) for (const endereco of Object.keys(contexto.enderecos)) await conferir(motor, endereco);
       if (quer('explorador')) for (const endereco of Object.keys(contexto.enderecos)) await conferirexplorador(motor, endereco);
       if (!liberacao && quer('ligacoes')) await conferirligacoesquebradas(motor);
-      if (quer('falhas')) for (const variante of Object.keys(FALHAS)) await conferirerro(motor, variante);
+      if (quer('falhas')) for (const versao of Object.keys(FALHAS)) await conferirerro(motor, versao);
       if (pastaTrocada && quer('trocada')) await conferirtrocada(motor);
       if (motor.pode.semScript && quer('semscript')) await conferirsemscript(motor);
       if (!liberacao && quer('telas')) await conferirtelas(motor);

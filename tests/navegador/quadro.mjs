@@ -12,7 +12,7 @@ import { modelo } from './explorador.mjs';
 const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 // WebKit's driver runs axe as the page's own script, which the policy forbids: the page
 // without its policy, for axe.
-export const VARIANTES = {
+export const VERSOES = {
   'without-policy': { html: (html) => html.replace(/<meta http-equiv="Content-Security-Policy"[^>]*>\n/, '') },
 };
 

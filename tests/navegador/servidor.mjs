@@ -3,10 +3,10 @@
 // `fora`, where the test looks for it. So nothing a browser asks for leaves the machine,
 // and every such request is seen, whatever the engine's driver can watch.
 //
-// Besides the page itself, at /, the server has a few variants of it, each in a folder of
-// its own (/VARIANT/), with its index.html changed by a function of the test, files of
+// Besides the page itself, at /, the server has a few versions of it, each in a folder of
+// its own (/VERSION/), with its index.html changed by a function of the test, files of
 // its own in place of the page's, or another page's folder: the page as a browser
-// without WebAssembly, or with another program, sees it. A variant's file may also be
+// without WebAssembly, or with another program, sees it. A version's file may also be
 // answered late, as a slow network answers it.
 import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -20,10 +20,10 @@ const TIPOS = {
   '.png': 'image/png',
 };
 
-// iniciarservidor(PAGE_FOLDER, { VARIANT: { html(text) -> text, arquivos: { NAME: text }, pasta,
+// iniciarservidor(PAGE_FOLDER, { VERSION: { html(text) -> text, arquivos: { NAME: text }, pasta,
 //                                           atrasos: { NAME: milliseconds } } })
 // -> { endereco, proxy, fora, fechar() }
-export async function iniciarservidor(pasta, variantes = {}) {
+export async function iniciarservidor(pasta, versoes = {}) {
   const fora = [];
   let endereco = null;
 
@@ -36,14 +36,14 @@ export async function iniciarservidor(pasta, variantes = {}) {
       return;
     }
     const partes = decodeURIComponent(url.pathname).split('/').slice(1);
-    const variante = partes.length === 2 ? variantes[partes[0]] : undefined;
-    const nome = (partes.length === 2 && variante ? partes[1] : partes.join('/')) || 'index.html';
+    const versao = partes.length === 2 ? versoes[partes[0]] : undefined;
+    const nome = (partes.length === 2 && versao ? partes[1] : partes.join('/')) || 'index.html';
     let conteudo = null;
-    if (variante && variante.arquivos && nome in variante.arquivos) {
-      conteudo = Buffer.from(variante.arquivos[nome]);
-    } else if ((partes.length === 1 || variante) && !nome.includes('/') && nome !== '..') {
+    if (versao && versao.arquivos && nome in versao.arquivos) {
+      conteudo = Buffer.from(versao.arquivos[nome]);
+    } else if ((partes.length === 1 || versao) && !nome.includes('/') && nome !== '..') {
       try {
-        conteudo = readFileSync(path.join((variante && variante.pasta) || pasta, nome));
+        conteudo = readFileSync(path.join((versao && versao.pasta) || pasta, nome));
       } catch {
         conteudo = null;
       }
@@ -53,8 +53,8 @@ export async function iniciarservidor(pasta, variantes = {}) {
       resposta.writeHead(404).end();
       return;
     }
-    if (variante && variante.html && nome === 'index.html') conteudo = Buffer.from(variante.html(conteudo.toString()));
-    const atraso = (variante && variante.atrasos && variante.atrasos[nome]) || 0;
+    if (versao && versao.html && nome === 'index.html') conteudo = Buffer.from(versao.html(conteudo.toString()));
+    const atraso = (versao && versao.atrasos && versao.atrasos[nome]) || 0;
     setTimeout(() => {
       resposta.writeHead(200, { 'Content-Type': TIPOS[path.extname(nome)] || 'application/octet-stream' });
       resposta.end(conteudo);

@@ -46,7 +46,7 @@ const PAGINA_PNG = vigiado(`<!DOCTYPE html>
 </body>
 </html>
 `);
-export const VARIANTES = {
+export const VERSOES = {
   png: { html: () => PAGINA_PNG, arquivos: { 'casa.png': PNG_CASA, 'vigia-quadro.js': VIGIA_QUADRO, 'estilo.css': ESTILO } },
   'time-watched': { html: vigiado, arquivos: { 'vigia-quadro.js': VIGIA_QUADRO } },
 };
