@@ -1,4 +1,4 @@
-# registrarqemu, sourced by .ci/platforms, .ci/release and emuladores/wine: lets the
+# registrarqemu, sourced by .ci/platforms, .ci/verify-release and emuladores/wine: lets the
 # kernel hand programs of other processors to qemu-user (Debian's package qemu-user, from
 # bookworm-backports: see .ci/run), so that tests and programs built for them run as
 # they are. Needs root the first time, to register them with binfmt_misc.
