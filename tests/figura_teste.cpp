@@ -5,11 +5,12 @@
 // the test figura_documentada.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -32,18 +33,21 @@ std::string figura() {
 
 // A CSS or SVG colour, #rgb, #rrggbb or rgb(r g b) / rgb(r,g,b), as #rrggbb; "" if it is
 // none of them.
-std::string cor(const std::string& texto) {
-    std::smatch m;
-    char hexa[8];
-    if (std::regex_match(texto, m, std::regex(R"(#([0-9a-f])([0-9a-f])([0-9a-f]))"))) {
-        const char r = m[1].str()[0], g = m[2].str()[0], b = m[3].str()[0];
-        std::snprintf(hexa, sizeof hexa, "#%c%c%c%c%c%c", r, r, g, g, b, b);
-        return hexa;
+std::string cor(std::string texto) {
+    const auto hexadecimal = [&texto] {
+        return texto.find_first_not_of("0123456789abcdef", 1) == std::string::npos;
+    };
+    if (texto.size() == 4 && texto[0] == '#' && hexadecimal()) {
+        return {'#', texto[1], texto[1], texto[2], texto[2], texto[3], texto[3]};
     }
-    if (std::regex_match(texto, std::regex(R"(#[0-9a-f]{6})"))) return texto;
-    if (std::regex_match(texto, m, std::regex(R"(rgb\((\d+)[ ,]+(\d+)[ ,]+(\d+)\))"))) {
-        std::snprintf(hexa, sizeof hexa, "#%02x%02x%02x", std::stoi(m[1]), std::stoi(m[2]),
-                      std::stoi(m[3]));
+    if (texto.size() == 7 && texto[0] == '#' && hexadecimal()) return texto;
+    int r = -1, g = -1, b = -1, lidos = 0;
+    std::replace(texto.begin(), texto.end(), ',', ' ');
+    if (std::sscanf(texto.c_str(), "rgb(%d %d %d)%n", &r, &g, &b, &lidos) == 3 &&
+        static_cast<std::size_t>(lidos) == texto.size() && r >= 0 && g >= 0 && b >= 0 && r < 256 &&
+        g < 256 && b < 256) {
+        char hexa[8];
+        std::snprintf(hexa, sizeof hexa, "#%02x%02x%02x", r, g, b);
         return hexa;
     }
     return "";
@@ -153,29 +157,30 @@ TEST(Figura, ShowsExactlyThePicturesColouredPixels) {
 TEST(Figura, IsDrawnInThePagesPaletteAndItsHouseInTheProgramsColour) {
     // The palette: the custom properties of the page's :root that are colours.
     const std::string estilo = lertudo(ESTILO_CSS);
-    std::smatch raiz;
-    ASSERT_TRUE(std::regex_search(estilo, raiz, std::regex(R"(:root \{([^}]*)\})"))) << ESTILO_CSS;
+    const auto raiz = estilo.find(":root {");
+    ASSERT_NE(raiz, std::string::npos) << ESTILO_CSS;
+    const std::string propriedades = estilo.substr(raiz, estilo.find('}', raiz) - raiz);
     std::set<std::string> paleta;
-    const std::string propriedades = raiz[1];
-    const std::regex propriedade(R"(--[a-z-]+: ([^;]+);)");
-    for (auto i = std::sregex_iterator(propriedades.begin(), propriedades.end(), propriedade);
-         i != std::sregex_iterator(); ++i) {
-        if (!cor((*i)[1]).empty()) paleta.insert(cor((*i)[1]));
+    for (const char* p : depoisde(propriedades, ": ")) {
+        const std::string valor(p, std::strchr(p, ';') == nullptr ? p : std::strchr(p, ';'));
+        if (!cor(valor).empty()) paleta.insert(cor(valor));
     }
     char casa[8];
     std::snprintf(casa, sizeof casa, "#%02x%02x%02x", VERMELHO, VERDE, AZUL);
     EXPECT_TRUE(paleta.count(casa)) << "the page's palette has not the house's " << casa;
 
     const std::string texto = figura();
-    const std::regex atributo(R"#((fill|stroke)="([^"]*)")#");
     std::set<std::string> usadas;
-    for (auto i = std::sregex_iterator(texto.begin(), texto.end(), atributo);
-         i != std::sregex_iterator(); ++i) {
-        if ((*i)[2] == "none") continue;
-        const std::string c = cor((*i)[2]);
-        EXPECT_FALSE(c.empty()) << "not a colour: " << (*i)[0];
-        EXPECT_TRUE(paleta.count(c)) << (*i)[0] << " is not a colour of the page's palette";
-        usadas.insert(c);
+    for (const char* atributo : {" fill=\"", " stroke=\""}) {
+        for (const char* p : depoisde(texto, atributo)) {
+            const std::string valor(p, std::strchr(p, '"'));
+            if (valor == "none") continue;
+            const std::string c = cor(valor);
+            EXPECT_FALSE(c.empty()) << "not a colour: " << atributo << valor;
+            EXPECT_TRUE(paleta.count(c))
+                << atributo << valor << " is not a colour of the page's palette";
+            usadas.insert(c);
+        }
     }
     EXPECT_TRUE(usadas.count(casa)) << "the figure's house is not in the program's colour";
     EXPECT_GE(usadas.size(), 5U);
