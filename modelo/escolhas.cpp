@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <type_traits>
 
 namespace modelo {
 
@@ -18,6 +19,25 @@ constexpr bool emordem() {
 }
 static_assert(emordem(), "OPCOES stands in the order of Escolha");
 
+// Calls `f` on the field of `escolhas` that holds the choice, and returns what it does:
+// the one place where a choice meets its field.
+template <typename TalvezConst, typename F>
+std::int32_t campo(Escolha escolha, TalvezConst& escolhas, F f) {
+    switch (escolha) {
+        case Escolha::PI:
+            return f(escolhas.pi);
+        case Escolha::ARREDONDAMENTO:
+            return f(escolhas.arredondamento);
+        case Escolha::PARAMETRO:
+            return f(escolhas.parametro);
+        case Escolha::ENDERECAMENTO:
+            return f(escolhas.enderecamento);
+        case Escolha::ANGULO:
+            return f(escolhas.angulo);
+    }
+    return 0;
+}
+
 // The digits of a whole number that is not negative.
 constexpr std::size_t digitos(std::int32_t n) {
     return n < 10 ? 1 : 1 + digitos(n / 10);
@@ -30,40 +50,15 @@ const Opcao& opcao(Escolha escolha) {
 }
 
 std::int32_t valor(Escolha escolha, const Escolhas& escolhas) {
-    switch (escolha) {
-        case Escolha::PI:
-            return static_cast<std::int32_t>(escolhas.pi);
-        case Escolha::ARREDONDAMENTO:
-            return static_cast<std::int32_t>(escolhas.arredondamento);
-        case Escolha::PARAMETRO:
-            return static_cast<std::int32_t>(escolhas.parametro);
-        case Escolha::ENDERECAMENTO:
-            return static_cast<std::int32_t>(escolhas.enderecamento);
-        case Escolha::ANGULO:
-            return escolhas.angulo;
-    }
-    return 0;
+    return campo(escolha, escolhas, [](const auto& c) { return static_cast<std::int32_t>(c); });
 }
 
 bool definir(Escolha escolha, std::int32_t v, Escolhas& escolhas) {
     if (v < opcao(escolha).minimo || v > opcao(escolha).maximo) return false;
-    switch (escolha) {
-        case Escolha::PI:
-            escolhas.pi = static_cast<Pi>(v);
-            break;
-        case Escolha::ARREDONDAMENTO:
-            escolhas.arredondamento = static_cast<Arredondamento>(v);
-            break;
-        case Escolha::PARAMETRO:
-            escolhas.parametro = static_cast<Parametro>(v);
-            break;
-        case Escolha::ENDERECAMENTO:
-            escolhas.enderecamento = static_cast<Enderecamento>(v);
-            break;
-        case Escolha::ANGULO:
-            escolhas.angulo = v;
-            break;
-    }
+    campo(escolha, escolhas, [v](auto& c) {
+        c = static_cast<std::remove_reference_t<decltype(c)>>(v);
+        return v;
+    });
     return true;
 }
 

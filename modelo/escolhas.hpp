@@ -2,8 +2,8 @@
 // its controls and the README's pictures go by, the values as the address writes them,
 // and the words that say what is switched. The explorer's page, its address, the
 // README's "What if" pictures and the tests are all made from this table; a choice more
-// is a row here and its code in the model (a field of Escolhas, valor, definir and its
-// sentence in explicacao.cpp).
+// is a row here and its code in the model (a field of Escolhas, its case in escolhas.cpp's
+// campo and its sentence in explicacao.cpp).
 #pragma once
 
 #include <cstddef>
