@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "corridas.hpp"
 #include "desenho.hpp"
 #include "imagem.hpp"
 
@@ -213,21 +214,9 @@ int painelescrito(int topo, const Canto (&girados)[NUMERO_CANTOS], int largura) 
         "<path id=\"pixels\" transform=\"translate(%d %d)\" fill=\"%s\" "
         "shape-rendering=\"crispEdges\" d=\"",
         MARGEM, topo, AMARELO);
-    for (int linha = 0; linha < ALTURA; ++linha) {
-        for (int coluna = 0; coluna < LARGURA;) {
-            if (img[linha][coluna][0] == 0 && img[linha][coluna][1] == 0 &&
-                img[linha][coluna][2] == 0) {
-                ++coluna;
-                continue;
-            }
-            int fim = coluna;
-            while (fim < LARGURA &&
-                   (img[linha][fim][0] | img[linha][fim][1] | img[linha][fim][2]) != 0)
-                ++fim;
-            escrever("M%d %dh%dv1h-%dz", coluna, linha, fim - coluna, fim - coluna);
-            coluna = fim;
-        }
-    }
+    svg += corridas([](std::int32_t linha, std::int32_t coluna) {
+        return (img[linha][coluna][0] | img[linha][coluna][1] | img[linha][coluna][2]) != 0;
+    });
     svg += "\"/>\n";
     topo += ALTURA + 2 * ENTRELINHA;
     texto(MARGEM, topo, TEXTO, "Upside down: the floor near the top,");

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "corridas.hpp"
 #include "escolhas.hpp"
 #include "explicacao.hpp"
 #include "marcas.hpp"
@@ -19,27 +20,17 @@ namespace {
 
 modelo::Casa variante;
 
-// The picture's pixels of one mark, row by row in runs.
-void corridas(std::string& svg, modelo::Marca qual) {
+// The picture's pixels of one mark, as a path in the mark's colour.
+void caminhodamarca(std::string& svg, modelo::Marca qual) {
     const modelo::Quadro& programa = modelo::casadoprograma().quadro;
     const modelo::Cor cor = modelo::CORES_MARCAS[static_cast<int>(qual)];
-    char linha[96];
-    std::snprintf(linha, sizeof linha, "<path fill=\"rgb(%d,%d,%d)\" d=\"", cor.vermelho, cor.verde,
-                  cor.azul);
-    svg += linha;
-    for (std::int32_t l = 0; l < ALTURA; ++l) {
-        for (std::int32_t c = 0; c < LARGURA;) {
-            if (modelo::marca(variante.quadro, programa, l, c) != qual) {
-                ++c;
-                continue;
-            }
-            std::int32_t fim = c;
-            while (fim < LARGURA && modelo::marca(variante.quadro, programa, l, fim) == qual) ++fim;
-            std::snprintf(linha, sizeof linha, "M%d %dh%dv1h-%dz", c, l, fim - c, fim - c);
-            svg += linha;
-            c = fim;
-        }
-    }
+    char inicio[64];
+    std::snprintf(inicio, sizeof inicio, "<path fill=\"rgb(%d,%d,%d)\" d=\"", cor.vermelho,
+                  cor.verde, cor.azul);
+    svg += inicio;
+    svg += corridas([&](std::int32_t linha, std::int32_t coluna) {
+        return modelo::marca(variante.quadro, programa, linha, coluna) == qual;
+    });
     svg += "\"/>\n";
 }
 
@@ -73,9 +64,9 @@ bool desenhar(const modelo::Opcao& o, std::int32_t v, const char* pasta) {
     svg += frase;
     svg += "</desc>\n";
     svg += "<rect width=\"256\" height=\"256\" fill=\"#000\"/>\n";
-    corridas(svg, modelo::Marca::AMBOS);
-    corridas(svg, modelo::Marca::SO_VARIANTE);
-    corridas(svg, modelo::Marca::SO_PROGRAMA);
+    caminhodamarca(svg, modelo::Marca::AMBOS);
+    caminhodamarca(svg, modelo::Marca::SO_VARIANTE);
+    caminhodamarca(svg, modelo::Marca::SO_PROGRAMA);
     svg += "</svg>\n";
 
     char caminho[4096];

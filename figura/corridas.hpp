@@ -1,0 +1,32 @@
+// The pixels of a 256 x 256 picture, as the data of one SVG path: the pixels for which
+// `tem(linha, coluna)` holds, row by row in runs, each run "Mcolumn rowhNv1h-Nz" in the
+// picture's own rows and columns. The figure and the What if pictures draw with it.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "imagem.hpp"
+
+template <typename Tem>
+std::string corridas(Tem tem) {
+    std::string d;
+    char corrida[64];
+    for (std::int32_t linha = 0; linha < ALTURA; ++linha) {
+        for (std::int32_t coluna = 0; coluna < LARGURA;) {
+            if (!tem(linha, coluna)) {
+                ++coluna;
+                continue;
+            }
+            std::int32_t fim = coluna;
+            while (fim < LARGURA && tem(linha, fim)) ++fim;
+            std::snprintf(corrida, sizeof corrida, "M%d %dh%dv1h-%dz", static_cast<int>(coluna),
+                          static_cast<int>(linha), static_cast<int>(fim - coluna),
+                          static_cast<int>(fim - coluna));
+            d += corrida;
+            coluna = fim;
+        }
+    }
+    return d;
+}
