@@ -197,17 +197,6 @@ void escreverrepetido(const TextoCurto& texto, std::size_t vezes) {
     }
 }
 
-void escreverrepetido(const char* texto, std::size_t tamanho, std::size_t vezes) {
-    if (tamanho > MAXIMO_REPETIDO) {
-        for (; vezes > 0; --vezes) escreversaida(texto, tamanho);
-        return;
-    }
-    TextoCurto curto{};
-    std::memcpy(curto.bytes, texto, tamanho);
-    curto.tamanho = tamanho;
-    escreverrepetido(curto, vezes);
-}
-
 void escreverfixo(const char* texto, std::size_t tamanho) {
 #ifdef CASA_ESCRITA_REUNIDA
     if (tamanho != 0) acrescentar(texto, tamanho);

@@ -23,9 +23,6 @@ struct TextoCurto {
 // The text is copied. A `tamanho` beyond MAXIMO_REPETIDO is taken as MAXIMO_REPETIDO.
 void escreverrepetido(const TextoCurto& texto, std::size_t vezes);
 
-// The same for any text: the `tamanho` bytes of `texto` and no more are read.
-void escreverrepetido(const char* texto, std::size_t tamanho, std::size_t vezes);
-
 // The same for text that stays as it is until the program ends, a constant: where the
 // system can gather it, it goes out from where it lies, with no copy.
 void escreverfixo(const char* texto, std::size_t tamanho);

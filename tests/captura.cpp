@@ -77,7 +77,7 @@ void restaurarsaida(int original) {
 
 }  // namespace
 
-std::string capturarsaida(void (*executar)(), int& erro) {
+std::string capturarsaida(const std::function<void()>& executar, int& erro) {
     std::fflush(stdout);
     int original = -1;
     std::FILE* const arquivo = desviarsaida(original);

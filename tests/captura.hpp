@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace captura {
@@ -14,6 +15,6 @@ std::FILE* arquivotemporario();
 
 // Runs `executar` with standard output going to a temporary file, ends the output with
 // concluirsaida, and returns the bytes written; `erro` gets concluirsaida's result.
-std::string capturarsaida(void (*executar)(), int& erro);
+std::string capturarsaida(const std::function<void()>& executar, int& erro);
 
 }  // namespace captura

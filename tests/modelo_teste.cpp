@@ -293,4 +293,40 @@ TEST(Modelo, SaysEachSwitchedChoiceOnItsOwnLine) {
     EXPECT_EQ(curto[20], 'x') << "wrote past the room it was given";
 }
 
+// The fuzz target holds the printed text to the model's line for each pixel, and this
+// test holds those lines to the text written out by hand: every number of digits in
+// each place, and the model's whole print of a picture of that colour alone.
+TEST(Modelo, PrintsEachPixelAsTheTextOfItsColour) {
+    const auto quadro = std::make_unique<modelo::Quadro>();
+    struct Caso {
+        std::uint8_t cor[CANAIS];
+        const char* texto;
+    };
+    const Caso casos[] = {{{0, 0, 0}, "0\t0\t0\n"},
+                          {{200, 200, 0}, "200\t200\t0\n"},
+                          {{255, 255, 255}, "255\t255\t255\n"},
+                          {{1, 10, 100}, "1\t10\t100\n"},
+                          {{99, 9, 199}, "99\t9\t199\n"},
+                          {{0, 100, 7}, "0\t100\t7\n"}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        EXPECT_EQ(modelo::linhapixel(caso.cor[0], caso.cor[1], caso.cor[2]), caso.texto);
+        std::memset(quadro->bytes, 0, sizeof quadro->bytes);
+        quadro->bytes[0][0][0] = caso.cor[0];
+        quadro->bytes[0][0][1] = caso.cor[1];
+        quadro->bytes[0][0][2] = caso.cor[2];
+        std::FILE* const arquivo = captura::arquivotemporario();
+        ASSERT_NE(arquivo, nullptr);
+        modelo::imprimirimg(*quadro, arquivo, false);
+        std::rewind(arquivo);
+        char primeira[32] = {};
+        char segunda[32] = {};
+        ASSERT_NE(std::fgets(primeira, sizeof primeira, arquivo), nullptr);
+        ASSERT_NE(std::fgets(segunda, sizeof segunda, arquivo), nullptr);
+        std::fclose(arquivo);
+        EXPECT_STREQ(primeira, caso.texto);
+        EXPECT_STREQ(segunda, "0\t0\t0\n");
+    }
+}
+
 }  // namespace

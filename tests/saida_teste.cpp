@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "captura.hpp"
 #include "saida.hpp"
@@ -44,50 +43,31 @@ void PrintTo(const Repeticao& r, std::ostream* saida) {
 class Repetido : public testing::TestWithParam<Repeticao> {};
 
 constexpr char TEXTO[] = "0123456789abcdefghij";
-Repeticao repeticao;  // the case that escrevercorrida writes, as capturarsaida takes no argument
 
-void escrevercorrida() {
-    // The text in a buffer of its own length, so that the sanitizers see a read past it.
-    const std::vector<char> texto(TEXTO, TEXTO + repeticao.tamanho);
-    escreversaida("<", 1);
-    escreverrepetido(texto.data(), texto.size(), repeticao.vezes);
-    escreversaida(">", 1);
-}
-
-// The same from a short text in its buffer of MAXIMO_REPETIDO bytes, the rest of which
-// is not text and must not go out.
-void escrevercorridacurta() {
+// The case's run, from its text in a buffer of MAXIMO_REPETIDO bytes, the rest of which is
+// not text and must not go out: "<", the copies, ">".
+void escrevercorrida(const Repeticao& r) {
     TextoCurto texto;
     std::memset(texto.bytes, '#', sizeof texto.bytes);
-    std::memcpy(texto.bytes, TEXTO, std::min(repeticao.tamanho, MAXIMO_REPETIDO));
-    texto.tamanho = repeticao.tamanho;
+    std::memcpy(texto.bytes, TEXTO, std::min(r.tamanho, MAXIMO_REPETIDO));
+    texto.tamanho = r.tamanho;
     escreversaida("<", 1);
-    escreverrepetido(texto, repeticao.vezes);
+    escreverrepetido(texto, r.vezes);
     escreversaida(">", 1);
 }
 
-// What `escrever` sends for the case: "<", then `vezes` copies of the first `tamanho`
-// bytes of the text, then ">", and nothing else.
-void conferircorrida(void (*escrever)(), std::size_t tamanho) {
+TEST_P(Repetido, SendsEveryCopyWholeInOrderAndNothingPastTheText) {
+    const Repeticao& r = GetParam();
+    // A length past the buffer is taken as the whole buffer.
+    const std::size_t tamanho = std::min(r.tamanho, MAXIMO_REPETIDO);
     std::string esperado = "<";
-    for (std::size_t i = 0; i < repeticao.vezes; ++i) esperado.append(TEXTO, tamanho);
+    for (std::size_t i = 0; i < r.vezes; ++i) esperado.append(TEXTO, tamanho);
     esperado += ">";
     int erro = -1;
-    const std::string obtido = captura::capturarsaida(escrever, erro);
+    const std::string obtido = captura::capturarsaida([&r] { escrevercorrida(r); }, erro);
     EXPECT_EQ(erro, 0);
     ASSERT_EQ(obtido.size(), esperado.size());
     EXPECT_TRUE(obtido == esperado) << "the copies differ from the text";
-}
-
-TEST_P(Repetido, SendsEveryCopyWholeInOrderAndNothingElse) {
-    repeticao = GetParam();
-    conferircorrida(escrevercorrida, repeticao.tamanho);
-}
-
-TEST_P(Repetido, SendsEveryCopyOfAShortTextAndNothingPastIt) {
-    repeticao = GetParam();
-    // A length past the buffer is taken as the whole buffer.
-    conferircorrida(escrevercorridacurta, std::min(repeticao.tamanho, MAXIMO_REPETIDO));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Repeticao{"twelve_bytes_over_many_buffers", 12, 70000},
                     // Exactly the buffer, after the byte before: the last copy does not fit.
                     Repeticao{"sixteen_bytes_a_buffer_long", 16, 4096},
-                    // Longer than the fast case: copied whole all the same.
+                    // Longer than the buffer: its first MAXIMO_REPETIDO bytes.
                     Repeticao{"twenty_bytes", 20, 4000}),
     [](const testing::TestParamInfo<Repeticao>& info) { return std::string(info.param.nome); });
 
