@@ -1,4 +1,4 @@
-// The test program's start, as GoogleTest's own gtest_main: here, it is compiled with the
+// The test programs' start, as GoogleTest's own gtest_main: here, it is compiled with the
 // tests in their units, not as a library of its own for each target of a cross build.
 #include <gtest/gtest.h>
 
