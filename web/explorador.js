@@ -131,6 +131,9 @@
     for (const amostra of document.querySelectorAll('#explorador [data-marca]')) {
       amostra.style.backgroundColor = `rgb(${marcas[Number(amostra.dataset.marca)].join(', ')})`;
     }
+    // The first drawing, the longest step (V8 compiles the module's functions at their
+    // first call), in a task of its own.
+    await depois();
     seguirendereco();
     // A switch changes at once; a slider as it moves, and once more when let go.
     for (const e of ESCOLHAS) {

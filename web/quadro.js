@@ -70,17 +70,18 @@
   window.addEventListener('resize', ajustarquadro);
 
   // The figure of why the picture is upside down is a drawing whose layout and paint take
-  // the main thread a long while: it is loaded when it comes near the screen, not while
-  // the page loads. (Without JavaScript it loads as any lazy picture does.)
+  // the main thread a long while (100 to 200 ms at a slow phone's pace): it is loaded when it
+  // reaches the screen, not while the page loads, nor when it is merely near, which on a
+  // phone's first screen it is. (Without JavaScript it loads as any lazy picture does.)
   const desenho = document.querySelector('#porque img');
   const fonte = desenho.getAttribute('src');
   desenho.removeAttribute('src');
-  const perto = new IntersectionObserver((vistos) => {
+  const avista = new IntersectionObserver((vistos) => {
     if (!vistos.some((v) => v.isIntersecting)) return;
-    perto.disconnect();
+    avista.disconnect();
     desenho.src = fonte;
-  }, { rootMargin: '0px 0px 50% 0px' });
-  perto.observe(desenho);
+  }, { rootMargin: '0px' });
+  avista.observe(desenho);
 
   acompanharquadro($('moldura'));
   $('quadro').decode().then(() => performance.mark('casa:quadro'), () => {});

@@ -61,6 +61,17 @@ export async function conferir(motor, nomeEndereco) {
             `${rotulo}: the picture says "${quadro.nome}" (${quadro.papel})`);
   const k = await conferirquadrados(aba, rotulo);
   verificar(k >= 2, `${rotulo}: at ${TELAS[0].largura} px the picture is shown at ${k} × its size`);
+  // The figure below the picture, whose layout and paint are long tasks on a phone, is
+  // not loaded with the page, run and explorer done, while it is below the screen.
+  const desenho = await aba.avaliar(() => {
+    const img = document.querySelector('#porque img');
+    return { abaixo: img.getBoundingClientRect().top - window.innerHeight,
+             carregado: img.hasAttribute('src') ||
+                        performance.getEntriesByType('resource').some((e) => e.name.endsWith('/figura.svg')) };
+  });
+  verificar(desenho.abaixo > 0 && !desenho.carregado,
+            `${rotulo}: the figure, ${desenho.abaixo.toFixed(0)} px below the screen, ` +
+            `${desenho.carregado ? 'was loaded with the page' : 'is on it (the test needs it below)'}`);
   const letra = await conferirfigura(aba, rotulo, `${motor.nome}-${nomeEndereco}-figura`);
   await aba.avaliar(() => window.scrollTo(0, 0));
 
