@@ -6,8 +6,7 @@
 // this.) The page's folder is served as it is, by a plain static server on 127.0.0.1,
 // and Lighthouse drives Debian's Chromium (CHROME_PATH, /usr/bin/chromium by default),
 // which asks no other host for anything. Lighthouse's mobile and desktop runs print
-// their four scores and the metrics; each fails below MINIMOS (Performance, in each of
-// up to three runs). The Nu HTML Checker, run with the machine's Java, must find no error in
+// their four scores and the metrics; each run fails below MINIMOS. The Nu HTML Checker, run with the machine's Java, must find no error in
 // index.html, the stylesheet and the SVG files. Lighthouse's reports go into
 // OUTPUT_FOLDER.
 import { spawn, spawnSync } from 'node:child_process';
@@ -26,10 +25,10 @@ const aqui = path.dirname(fileURLToPath(import.meta.url));
 const nomes = (caminhos) => caminhos.map((c) => path.basename(c)).join(', ');
 const falhas = [];
 
-// The lowest score each category may have, out of 100. Performance moves a little from
-// run to run; the others are the page's own and do not.
+// The lowest score each category may have, out of 100, in every run. Performance moves a
+// little from run to run with what else the machine does, hence 95; the others are the
+// page's own and do not.
 const MINIMOS = { performance: 95, accessibility: 100, 'best-practices': 100, seo: 100 };
-const VEZES = 3;
 const METRICAS = {
   'first-contentful-paint': 'first contentful paint',
   'largest-contentful-paint': 'largest contentful paint',
@@ -67,16 +66,8 @@ function rodar(comando, argumentos, opcoes) {
 
 const servidor = await iniciarservidor(pastaPagina);
 try {
-  // Performance moves from run to run with what else the machine does (on this 2-core
-  // machine, 92 to 100 for the same page, quiet): a form whose Performance falls below
-  // its minimum is run again, up to VEZES times, and fails if every run falls below it.
-  // Every run is printed.
-  const formas = ['mobile', 'desktop'];
-  const vezes = {};
-  for (let i = 0; i < formas.length; i++) {
-    const forma = formas[i];
-    vezes[forma] = (vezes[forma] || 0) + 1;
-    const relatorio = path.join(pastaSaida, `lighthouse-${forma}-${vezes[forma]}.json`);
+  for (const forma of ['mobile', 'desktop']) {
+    const relatorio = path.join(pastaSaida, `lighthouse-${forma}.json`);
     // Run beside this process, whose server answers the page's requests meanwhile.
     const feito = await rodar(path.join(aqui, 'node_modules', '.bin', 'lighthouse'), [
       `${servidor.endereco}index.html`, '--quiet', '--output=json', `--output-path=${relatorio}`,
@@ -88,11 +79,9 @@ try {
     }
     const lhr = JSON.parse(readFileSync(relatorio, 'utf8'));
     if (lhr.runtimeError) falhas.push(`Lighthouse, ${forma}: ${lhr.runtimeError.code}: ${lhr.runtimeError.message}`);
-    const outra = vezes[forma] < VEZES && Math.round(100 * notade(lhr, 'performance')) < MINIMOS.performance;
-    if (outra) formas.splice(i + 1, 0, forma);
     const notas = Object.entries(MINIMOS).map(([id, minimo]) => {
       const nota = Math.round(100 * notade(lhr, id));
-      if (nota < minimo && !(outra && id === 'performance')) {
+      if (nota < minimo) {
         const perdidos = Object.values(lhr.audits)
           .filter((a) => a.score !== null && a.score < 1 && !(FORA[id] || []).includes(a.id) &&
                          lhr.categories[id].auditRefs.some((r) => r.id === a.id && r.weight > 0))
@@ -102,7 +91,7 @@ try {
       return `${lhr.categories[id].title} ${nota}`;
     });
     const metricas = Object.entries(METRICAS).map(([id, nome]) => `${nome} ${lhr.audits[id].displayValue}`);
-    console.log(`Lighthouse ${lhr.lighthouseVersion}, ${forma} (run ${vezes[forma]}), ` +
+    console.log(`Lighthouse ${lhr.lighthouseVersion}, ${forma}, ` +
                 `${lhr.environment.hostUserAgent.match(/Chrome\/[\d.]+/)}: ` +
                 `${notas.join(', ')} (robots.txt left out; ${Math.round(100 * lhr.categories.seo.score)} with it); ` +
                 `${metricas.join(', ')}`);
