@@ -70,9 +70,10 @@
   window.addEventListener('resize', ajustarquadro);
 
   // The figure of why the picture is upside down is a drawing whose layout and paint take
-  // the main thread a long while (100 to 200 ms at a slow phone's pace): it is loaded when it
-  // reaches the screen, not while the page loads, nor when it is merely near, which on a
-  // phone's first screen it is. (Without JavaScript it loads as any lazy picture does.)
+  // the main thread a long while (100 to 200 ms at a slow phone's pace): it is loaded
+  // when it reaches the screen, not while the page loads, nor when it is merely near,
+  // which on a phone's first screen it is. (Without JavaScript it loads as any lazy
+  // picture does.)
   const desenho = document.querySelector('#porque img');
   const fonte = desenho.getAttribute('src');
   desenho.removeAttribute('src');

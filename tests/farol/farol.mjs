@@ -6,9 +6,9 @@
 // this.) The page's folder is served as it is, by a plain static server on 127.0.0.1,
 // and Lighthouse drives Debian's Chromium (CHROME_PATH, /usr/bin/chromium by default),
 // which asks no other host for anything. Lighthouse's mobile and desktop runs print
-// their four scores and the metrics; each run fails below MINIMOS. The Nu HTML Checker, run with the machine's Java, must find no error in
-// index.html, the stylesheet and the SVG files. Lighthouse's reports go into
-// OUTPUT_FOLDER.
+// their four scores and the metrics; each run fails below MINIMOS. The Nu HTML Checker,
+// run with the machine's Java, must find no error in index.html, the stylesheet and the
+// SVG files. Lighthouse's reports go into OUTPUT_FOLDER.
 import { spawn, spawnSync } from 'node:child_process';
 import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
