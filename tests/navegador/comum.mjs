@@ -176,7 +176,7 @@ const figura = readFileSync(path.join(pastaPagina, 'figura.svg'), 'utf8');
 const larguraFigura = Number(/viewBox="0 0 ([\d.]+) /.exec(figura)[1]);
 const letraFigura = Math.min(...[...figura.matchAll(/font-size="([\d.]+)"/g)].map((m) => Number(m[1])));
 export async function conferirfigura(aba, rotulo, nome) {
-  // The figure loads when it comes near the screen; with JavaScript off, at once.
+  // The figure loads when it reaches the screen; with JavaScript off, at once.
   await aba.avaliar(() => document.querySelector('#porque img').scrollIntoView());
   for (let vez = 0; vez < 100 && !aba.semScript; vez++) {
     if (await aba.avaliar(() => {
