@@ -30,7 +30,7 @@
 // set, each set on the open page as a zoom or a new screen would. Nothing may move once
 // laid out: where the picture's frame and what stands below it are, frame by frame from
 // the first, and in Chromium the layout shift it counts. And the time from navigation
-// to the picture ready, against a page that shows it as a PNG file, is printed and held
+// to the picture painted, against a page that shows it as a PNG file, is printed and held
 // to a limit beyond the PNG page's, with the time to the browser's proof beside it. Where
 // a driver cannot watch something, motores/ says how else it is checked. Screenshots go
 // into OUTPUT_FOLDER.

@@ -19,12 +19,22 @@ const LIMITE_ALEM_MS = 100;
 const CARGAS = 9;
 const PNG_CASA = readFileSync(path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../docs/casa.png'));
 // The PNG page, and casa's page, as the time is taken: each with a script first in its
-// head, from its own folder, that marks casa:visto in the first frame whose picture,
-// #quadro, is loaded and decoded, so about to be painted. The same watch on both pages.
+// head, from its own folder, the same on both pages. It marks casa:visto as the first
+// frame whose picture, #quadro, is loaded and decoded begins, and casa:pintado once that
+// frame is done: its style, layout, the page's own callbacks in it (a ResizeObserver's)
+// and its paint all run on the main thread before the next task, which a message posted
+// from the frame is. The picture is on the screen at casa:pintado; what the page does in
+// its first frame counts, as it does for whoever waits for the picture.
 const VIGIA_QUADRO = `(function vigiar() {
   const q = document.getElementById('quadro');
-  if (q && q.complete && q.naturalWidth > 0) performance.mark('casa:visto');
-  else requestAnimationFrame(vigiar);
+  if (!(q && q.complete && q.naturalWidth > 0)) {
+    requestAnimationFrame(vigiar);
+    return;
+  }
+  performance.mark('casa:visto');
+  const canal = new MessageChannel();
+  canal.port1.onmessage = () => performance.mark('casa:pintado');
+  canal.port2.postMessage(null);
 })();
 `;
 // The page's stylesheet, which is in the page, as a file of the PNG page's.
@@ -71,9 +81,10 @@ function pastasdetempo() {
   return pastas;
 }
 
-// The picture on the screen, from navigation: the mark casa:visto, which the watch sets
-// on both pages; and for casa's page, the browser's proof done: the mark casa:prova.
-async function marcaquadro(motor, endereco, marcas = ['casa:visto']) {
+// The picture on the screen, from navigation: the marks casa:visto and casa:pintado,
+// which the watch sets on both pages; and for casa's page, the browser's proof done: the
+// mark casa:prova.
+async function marcaquadro(motor, endereco, marcas = ['casa:visto', 'casa:pintado']) {
   const aba = await motor.abrir(endereco, TELAS[0]);
   let quando = null;
   for (let vez = 0; vez < 300 && quando === null; vez++) {
@@ -96,24 +107,28 @@ export async function conferirtempo(motor) {
   for (const [nome, casa, png] of [['http', `${contexto.servidor.endereco}time-watched/index.html`, `${contexto.servidor.endereco}png/index.html`],
                                    ['file', `${pathToFileURL(pastaVigiada).href}/index.html`,
                                     `${pathToFileURL(pastaPng).href}/index.html`]]) {
-    const tempos = { casa: [], png: [], prova: [] };
+    const tempos = { casa: [], png: [], casaInicio: [], pngInicio: [], prova: [] };
     for (let carga = 0; carga < CARGAS; carga++) {
-      const [quadro, prova] = await marcaquadro(motor, casa, ['casa:visto', 'casa:prova']) || [null, null];
+      const [inicio, quadro, prova] = await marcaquadro(motor, casa, ['casa:visto', 'casa:pintado', 'casa:prova']) ||
+                                      [null, null, null];
+      tempos.casaInicio.push(inicio);
       tempos.casa.push(quadro);
       tempos.prova.push(prova);
-      tempos.png.push((await marcaquadro(motor, png) || [null])[0]);
+      const [inicioPng, quadroPng] = await marcaquadro(motor, png) || [null, null];
+      tempos.pngInicio.push(inicioPng);
+      tempos.png.push(quadroPng);
     }
     if (!verificar(tempos.casa.every((t) => t !== null) && tempos.png.every((t) => t !== null),
                    `${motor.nome}, ${nome}: a load never showed its picture, or never ended its proof`)) continue;
     const razao = mediana(tempos.casa) / mediana(tempos.png);
     const alem = mediana(tempos.casa) - mediana(tempos.png);
     linhas.push(`${nome} ${mediana(tempos.casa).toFixed(1)} ms against ${mediana(tempos.png).toFixed(1)} ms, ` +
-                `${razao.toFixed(2)} ×; the browser's proof at ${mediana(tempos.prova).toFixed(1)} ms`);
+                `${razao.toFixed(2)} × (the frame begun at ${mediana(tempos.casaInicio).toFixed(1)} and ` +
+                `${mediana(tempos.pngInicio).toFixed(1)} ms); the browser's proof at ${mediana(tempos.prova).toFixed(1)} ms`);
     verificar(alem <= LIMITE_ALEM_MS, `${motor.nome}, ${nome}: the picture is on the screen ${alem.toFixed(0)} ms after ` +
               `the PNG page's, above ${LIMITE_ALEM_MS} ms (each: ${tempos.casa.map((t) => t.toFixed(0))}; ` +
               `the PNG page: ${tempos.png.map((t) => t.toFixed(0))})`);
   }
-  console.log(`${motor.nome}: from navigation to the picture ready, against a PNG of it (medians of ${CARGAS} ` +
+  console.log(`${motor.nome}: from navigation to the picture on the screen, against a PNG of it (medians of ${CARGAS} ` +
               `alternated loads of each): ${linhas.join('; ')}`);
 }
-
