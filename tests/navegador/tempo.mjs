@@ -23,8 +23,11 @@ const PNG_CASA = readFileSync(path.resolve(path.dirname(fileURLToPath(import.met
 // frame whose picture, #quadro, is loaded and decoded begins, and casa:pintado once that
 // frame is done: its style, layout, the page's own callbacks in it (a ResizeObserver's)
 // and its paint all run on the main thread before the next task, which a message posted
-// from the frame is. The picture is on the screen at casa:pintado; what the page does in
-// its first frame counts, as it does for whoever waits for the picture.
+// from the frame is. So by casa:pintado the main thread has painted the picture (the
+// compositor shows it after, on a thread of its own), and what the page does in its first
+// frame counts, as it does for whoever waits for the picture. A task the page itself
+// queues from that frame may run before the message and count too: the time may hold a
+// little more than the frame, never less of it.
 const VIGIA_QUADRO = `(function vigiar() {
   const q = document.getElementById('quadro');
   if (!(q && q.complete && q.naturalWidth > 0)) {
