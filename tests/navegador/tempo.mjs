@@ -126,8 +126,9 @@ export async function conferirtempo(motor) {
     const razao = mediana(tempos.casa) / mediana(tempos.png);
     const alem = mediana(tempos.casa) - mediana(tempos.png);
     linhas.push(`${nome} ${mediana(tempos.casa).toFixed(1)} ms against ${mediana(tempos.png).toFixed(1)} ms, ` +
-                `${razao.toFixed(2)} × (the frame begun at ${mediana(tempos.casaInicio).toFixed(1)} and ` +
-                `${mediana(tempos.pngInicio).toFixed(1)} ms); the browser's proof at ${mediana(tempos.prova).toFixed(1)} ms`);
+                `${razao.toFixed(2)} × (its frame begun at ${mediana(tempos.casaInicio).toFixed(1)} ms, the PNG ` +
+                `page's at ${mediana(tempos.pngInicio).toFixed(1)} ms); the browser's proof at ` +
+                `${mediana(tempos.prova).toFixed(1)} ms`);
     verificar(alem <= LIMITE_ALEM_MS, `${motor.nome}, ${nome}: the picture is on the screen ${alem.toFixed(0)} ms after ` +
               `the PNG page's, above ${LIMITE_ALEM_MS} ms (each: ${tempos.casa.map((t) => t.toFixed(0))}; ` +
               `the PNG page: ${tempos.png.map((t) => t.toFixed(0))})`);
