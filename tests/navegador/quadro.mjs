@@ -63,15 +63,20 @@ export async function conferir(motor, nomeEndereco) {
   verificar(k >= 2, `${rotulo}: at ${TELAS[0].largura} px the picture is shown at ${k} × its size`);
   // The figure below the picture, whose layout and paint are long tasks on a phone, is
   // not loaded with the page, run and explorer done, while it is below the screen.
+  // Where it was asked for, this says when, and by what, with the window's size: so that
+  // a failure tells how it came.
   const desenho = await aba.avaliar(() => {
     const img = document.querySelector('#porque img');
-    return { abaixo: img.getBoundingClientRect().top - window.innerHeight,
-             carregado: img.hasAttribute('src') ||
-                        performance.getEntriesByType('resource').some((e) => e.name.endsWith('/figura.svg')) };
+    const pedido = performance.getEntriesByType('resource').find((e) => e.name.endsWith('/figura.svg'));
+    return { abaixo: img.getBoundingClientRect().top - window.innerHeight, endereco: img.hasAttribute('src'),
+             pedido: pedido ? `asked for at ${pedido.startTime.toFixed(0)} ms by ${pedido.initiatorType || 'the engine'}` : null,
+             janela: `${window.innerWidth} × ${window.innerHeight}` };
   });
-  verificar(desenho.abaixo > 0 && !desenho.carregado,
+  const carregado = desenho.endereco || desenho.pedido !== null;
+  verificar(desenho.abaixo > 0 && !carregado,
             `${rotulo}: the figure, ${desenho.abaixo.toFixed(0)} px below the screen, ` +
-            `${desenho.carregado ? 'was loaded with the page' : 'is on it (the test needs it below)'}`);
+            (carregado ? `was loaded with the page (${[desenho.endereco ? 'its address set' : null, desenho.pedido]
+              .filter(Boolean).join(', ')}; the window ${desenho.janela} CSS px)` : 'is on it (the test needs it below)'));
   const letra = await conferirfigura(aba, rotulo, `${motor.nome}-${nomeEndereco}-figura`);
   await aba.avaliar(() => window.scrollTo(0, 0));
 
