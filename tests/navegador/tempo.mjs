@@ -22,12 +22,16 @@ const PNG_CASA = readFileSync(path.resolve(path.dirname(fileURLToPath(import.met
 // head, from its own folder, the same on both pages. It marks casa:visto as the first
 // frame whose picture, #quadro, is loaded and decoded begins, and casa:pintado once that
 // frame is done: its style, layout, the page's own callbacks in it (a ResizeObserver's)
-// and its paint all run on the main thread before the next task, which a message posted
-// from the frame is. So by casa:pintado the main thread has painted the picture (the
-// compositor shows it after, on a thread of its own), and what the page does in its first
-// frame counts, as it does for whoever waits for the picture. A task the page itself
-// queues from that frame may run before the message and count too: the time may hold a
-// little more than the frame, never less of it.
+// and its paint all run on the main thread before the next task. So by casa:pintado the
+// main thread has painted the picture (the compositor shows it after, on a thread of its
+// own), and what the page does in its first frame counts, as it does for whoever waits
+// for the picture. The next task is the earlier of two queued from the frame, a message
+// and a timer, for engines order them differently: Chromium and Firefox ran the message
+// first or with the timer, and WebKit up to 12 ms after it (6 ms in the median on casa's
+// page from a file), in 14 loads of 15 once programa.js, which the page's own timer
+// loads, had begun to run: work that comes after the picture's paint. A task the page
+// queues from the frame may still run first and count: the time may hold a little more
+// than the frame, never less of it.
 const VIGIA_QUADRO = `(function vigiar() {
   const q = document.getElementById('quadro');
   if (!(q && q.complete && q.naturalWidth > 0)) {
@@ -35,9 +39,13 @@ const VIGIA_QUADRO = `(function vigiar() {
     return;
   }
   performance.mark('casa:visto');
+  const pintado = () => {
+    if (performance.getEntriesByName('casa:pintado').length === 0) performance.mark('casa:pintado');
+  };
   const canal = new MessageChannel();
-  canal.port1.onmessage = () => performance.mark('casa:pintado');
+  canal.port1.onmessage = pintado;
   canal.port2.postMessage(null);
+  setTimeout(pintado, 0);
 })();
 `;
 // The page's stylesheet, which is in the page, as a file of the PNG page's.
