@@ -27,7 +27,7 @@ export function verificar(condicao, mensagem) {
   if (!condicao) falhas.push(mensagem);
   return condicao;
 }
-export const mediana = (valores) => valores.slice().sort((a, b) => a - b)[Math.floor(valores.length / 2)];
+export { mediana } from './estatistica.mjs';
 
 // The sizes of common screens, in CSS pixels and device pixels per CSS pixel, at which
 // the squares are checked where the driver sets the ratio: a desktop window, phones,

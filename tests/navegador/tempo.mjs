@@ -3,7 +3,8 @@
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { contexto, mediana, pastaPagina, pastaSaida, TELAS, verificar } from './comum.mjs';
+import { contexto, pastaPagina, pastaSaida, TELAS, verificar } from './comum.mjs';
+import { intervalorazao, mediana } from './estatistica.mjs';
 
 // From navigation to the picture on the screen, against a page that shows the same
 // picture as a PNG file (docs/casa.png) with the same stylesheet: the medians of CARGAS
@@ -16,7 +17,14 @@ import { contexto, mediana, pastaPagina, pastaSaida, TELAS, verificar } from './
 // slower: the page that ran the program before its picture was 100 to 150 ms beyond it
 // in Chromium.
 const LIMITE_ALEM_MS = 100;
-const CARGAS = 9;
+// One load differs from the next by tens of ms, so the ratio of two medians of nine is
+// printed with its 95 % interval, and CASA_CARGAS, for a developer, sets more loads, for
+// a narrower one.
+const CARGAS = Number(process.env.CASA_CARGAS || 9);
+if (!Number.isInteger(CARGAS) || CARGAS < 3) {
+  console.error(`CASA_CARGAS: ${process.env.CASA_CARGAS}: a whole number of loads, at least 3`);
+  process.exit(2);
+}
 const PNG_CASA = readFileSync(path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../docs/casa.png'));
 // The PNG page, and casa's page, as the time is taken: each with a script first in its
 // head, from its own folder, the same on both pages. It marks casa:visto as the first
@@ -110,8 +118,8 @@ async function marcaquadro(motor, endereco, marcas = ['casa:visto', 'casa:pintad
 }
 
 // The page against the PNG page, CARGAS loads of each, one after the other, from
-// 127.0.0.1 and from a file: the medians and their ratio, printed and held to
-// RAZAO_PNG; and the time to the browser's proof, printed.
+// 127.0.0.1 and from a file: the medians, their ratio and its interval, printed, and the
+// difference held to LIMITE_ALEM_MS; and the time to the browser's proof, printed.
 export async function conferirtempo(motor) {
   const linhas = [];
   const { png: pastaPng, vigiada: pastaVigiada } = pastasdetempo();
@@ -133,8 +141,9 @@ export async function conferirtempo(motor) {
                    `${motor.nome}, ${nome}: a load never showed its picture, or never ended its proof`)) continue;
     const razao = mediana(tempos.casa) / mediana(tempos.png);
     const alem = mediana(tempos.casa) - mediana(tempos.png);
+    const [baixo, alto] = intervalorazao(tempos.casa, tempos.png);
     linhas.push(`${nome} ${mediana(tempos.casa).toFixed(1)} ms against ${mediana(tempos.png).toFixed(1)} ms, ` +
-                `${razao.toFixed(2)} × (its frame begun at ${mediana(tempos.casaInicio).toFixed(1)} ms, the PNG ` +
+                `${razao.toFixed(2)} × (95 % interval ${baixo.toFixed(2)} to ${alto.toFixed(2)} ×; its frame begun at ${mediana(tempos.casaInicio).toFixed(1)} ms, the PNG ` +
                 `page's at ${mediana(tempos.pngInicio).toFixed(1)} ms); the browser's proof at ` +
                 `${mediana(tempos.prova).toFixed(1)} ms`);
     verificar(alem <= LIMITE_ALEM_MS, `${motor.nome}, ${nome}: the picture is on the screen ${alem.toFixed(0)} ms after ` +
