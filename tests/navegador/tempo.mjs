@@ -10,12 +10,11 @@ import { intervalorazao, mediana } from './estatistica.mjs';
 // picture as a PNG file (docs/casa.png) with the same stylesheet: the medians of CARGAS
 // loads of each, one after the other, from 127.0.0.1 and from a file. A picture file is
 // what a reader would otherwise look at, and the aim is to show the picture no later
-// than that file is shown (1.0 ×), which the page reaches in some runs and not in
-// others: it has more to lay out before its first frame than a heading and a picture,
-// and on this machine one load differs from the next by more than the two pages do.
-// The time beyond the PNG page's is held to LIMITE_ALEM_MS, against a page that gets
-// slower: the page that ran the program before its picture was 100 to 150 ms beyond it
-// in Chromium.
+// than that file is shown (1.0 ×), which the page does not reach in Chromium: it lays
+// out more before its first frame than a heading and a picture (docs/velocidade.md has
+// the figures). The time beyond the PNG page's is held to LIMITE_ALEM_MS, against a page
+// that gets slower: the page that ran the program before its picture was 100 to 150 ms
+// beyond it in Chromium.
 const LIMITE_ALEM_MS = 100;
 // One load differs from the next by tens of ms, so the ratio of two medians of nine is
 // printed with its 95 % interval, and CASA_CARGAS, for a developer, sets more loads, for
