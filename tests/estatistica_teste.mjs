@@ -5,8 +5,8 @@ import { test } from 'node:test';
 import { intervalorazao, mediana } from './navegador/estatistica.mjs';
 
 // Loads with the spread of a browser's: a fixed sequence of values about a centre.
-function cargas(centro, espalhamento, quantas, semente) {
-  let s = semente;
+function cargas(centro, espalhamento, quantas, inicio) {
+  let s = inicio;
   return Array.from({ length: quantas }, () => {
     s = (s * 48271) % 2147483647;
     return centro + espalhamento * (s / 2147483647 - 0.5);

@@ -33,12 +33,10 @@ const PNG_CASA = readFileSync(path.resolve(path.dirname(fileURLToPath(import.met
 // main thread has painted the picture (the compositor shows it after, on a thread of its
 // own), and what the page does in its first frame counts, as it does for whoever waits
 // for the picture. The next task is the earlier of two queued from the frame, a message
-// and a timer, for engines order them differently: Chromium and Firefox ran the message
-// first or with the timer, and WebKit up to 12 ms after it (6 ms in the median on casa's
-// page from a file), in 14 loads of 15 once programa.js, which the page's own timer
-// loads, had begun to run: work that comes after the picture's paint. A task the page
-// queues from the frame may still run first and count: the time may hold a little more
-// than the frame, never less of it.
+// and a timer, for engines order them differently: WebKit may run the message well after
+// the timer, once programa.js, which comes after the paint, has begun (docs/velocidade.md
+// has the figures). A task the page queues from the frame may still run first and count:
+// the time may hold a little more than the frame, never less of it.
 const VIGIA_QUADRO = `(function vigiar() {
   const q = document.getElementById('quadro');
   if (!(q && q.complete && q.naturalWidth > 0)) {
@@ -142,8 +140,9 @@ export async function conferirtempo(motor) {
     const alem = mediana(tempos.casa) - mediana(tempos.png);
     const [baixo, alto] = intervalorazao(tempos.casa, tempos.png);
     linhas.push(`${nome} ${mediana(tempos.casa).toFixed(1)} ms against ${mediana(tempos.png).toFixed(1)} ms, ` +
-                `${razao.toFixed(2)} × (95 % interval ${baixo.toFixed(2)} to ${alto.toFixed(2)} ×; its frame begun at ${mediana(tempos.casaInicio).toFixed(1)} ms, the PNG ` +
-                `page's at ${mediana(tempos.pngInicio).toFixed(1)} ms); the browser's proof at ` +
+                `${razao.toFixed(2)} × (95 % interval ${baixo.toFixed(2)} to ${alto.toFixed(2)} ×; its frame begun ` +
+                `at ${mediana(tempos.casaInicio).toFixed(1)} ms, the PNG page's at ` +
+                `${mediana(tempos.pngInicio).toFixed(1)} ms); the browser's proof at ` +
                 `${mediana(tempos.prova).toFixed(1)} ms`);
     verificar(alem <= LIMITE_ALEM_MS, `${motor.nome}, ${nome}: the picture is on the screen ${alem.toFixed(0)} ms after ` +
               `the PNG page's, above ${LIMITE_ALEM_MS} ms (each: ${tempos.casa.map((t) => t.toFixed(0))}; ` +
