@@ -73,10 +73,18 @@
   // the main thread a long while (100 to 200 ms at a slow phone's pace): it is loaded
   // when it reaches the screen, not while the page loads, nor when it is merely near,
   // which on a phone's first screen it is. (Without JavaScript it loads as any lazy
-  // picture does.)
-  const desenho = document.querySelector('#porque img');
+  // picture does.) It stands in a noscript: an img with its address in the page could be
+  // asked for before this script runs, wherever the engine lays the page out part way
+  // through its parse (Chromium did, once in a CI run). Made here from that text, in an
+  // inert template, it has no address until it reaches the screen, and its size, from its
+  // width and height, from the first frame.
+  const abrigo = document.querySelector('#porque noscript');
+  const modelo = document.createElement('template');
+  modelo.innerHTML = abrigo.textContent;
+  const desenho = modelo.content.querySelector('img');
   const fonte = desenho.getAttribute('src');
   desenho.removeAttribute('src');
+  abrigo.replaceWith(desenho);
   const avista = new IntersectionObserver((vistos) => {
     if (!vistos.some((v) => v.isIntersecting)) return;
     avista.disconnect();
