@@ -1,5 +1,5 @@
 // The Linux processors as the documents give them, held to cmake/processadores, which
-// CI and the release go by: docs/provas.md's table of targets has a row for each, in
+// CI and the release go by: docs/proofs.md's table of targets has a row for each, in
 // its order, with its "why" as the table says it and the packages it is given; the
 // README's table of downloads has a row for each processor that is packaged, with its
 // files' names.
@@ -40,8 +40,8 @@ function tabela(texto, primeira) {
 const PROCESSADORES = processadores();
 const VERSAO = /project\(casa VERSION (\S+)/.exec(ler('CMakeLists.txt'))[1];
 
-test('docs/provas.md gives every processor, in order, with its why and its packages', () => {
-  const linhas = tabela(ler('docs/provas.md'), 'Debian architecture')
+test('docs/proofs.md gives every processor, in order, with its why and its packages', () => {
+  const linhas = tabela(ler('docs/proofs.md'), 'Debian architecture')
     .filter((l) => PROCESSADORES.some((p) => p.arquitetura === l[0]) || /^[a-z0-9]+$/.test(l[0]));
   assert.deepEqual(linhas.map((l) => l[0]), PROCESSADORES.map((p) => p.arquitetura));
   PROCESSADORES.forEach((p, i) => {

@@ -11,7 +11,7 @@ import { intervalorazao, mediana } from './estatistica.mjs';
 // loads of each, one after the other, from 127.0.0.1 and from a file. A picture file is
 // what a reader would otherwise look at, and the aim is to show the picture no later
 // than that file is shown (1.0 ×), which the page does not reach in Chromium: it lays
-// out more before its first frame than a heading and a picture (docs/velocidade.md has
+// out more before its first frame than a heading and a picture (docs/speed.md has
 // the figures). The time beyond the PNG page's is held to LIMITE_ALEM_MS, against a page
 // that gets slower: the page that ran the program before its picture was 100 to 150 ms
 // beyond it in Chromium.
@@ -34,7 +34,7 @@ const PNG_CASA = readFileSync(path.resolve(path.dirname(fileURLToPath(import.met
 // own), and what the page does in its first frame counts, as it does for whoever waits
 // for the picture. The next task is the earlier of two queued from the frame, a message
 // and a timer, for engines order them differently: WebKit may run the message well after
-// the timer, once programa.js, which comes after the paint, has begun (docs/velocidade.md
+// the timer, once programa.js, which comes after the paint, has begun (docs/speed.md
 // has the figures). A task the page queues from the frame may still run first and count:
 // the time may hold a little more than the frame, never less of it.
 const VIGIA_QUADRO = `(function vigiar() {
