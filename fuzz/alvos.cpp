@@ -21,6 +21,7 @@
 #include "imagem.hpp"
 #include "impressao.hpp"
 #include "modelo.hpp"
+#include "operacoes.hpp"
 #include "saida.hpp"
 #include "segmento.hpp"
 
@@ -251,20 +252,22 @@ void alvoimpressaocomoomodelo(Leitor& entrada) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
     Leitor entrada(dados, tamanho);
     limparimg();
-    switch (entrada.ler<std::uint8_t>() % 5) {
-        case 0:
+    // Every operation of fuzz/operacoes has its case: with no default, the compiler
+    // names one that is missing.
+    switch (static_cast<Operacao>(entrada.ler<std::uint8_t>() % QUANTAS_OPERACOES)) {
+        case Operacao::PIXEL:
             alvoalterarpixel(entrada);
             break;
-        case 1:
+        case Operacao::SEGMENTO:
             alvocasaConstrutor(entrada);
             break;
-        case 2:
+        case Operacao::GIRO:
             alvorotacionarPonto(entrada);
             break;
-        case 3:
+        case Operacao::SEGMENTO_MODELO:
             alvosegmentocomoomodelo(entrada);
             break;
-        default:
+        case Operacao::IMPRESSAO:
             alvoimpressaocomoomodelo(entrada);
             break;
     }

@@ -2,7 +2,7 @@
 // the browser runs it, a classic script, and held to plain PPMs it must read and to
 // broken ones it must refuse, each with its message.
 //
-//   CASA=build/testes/casa node --test tests/leitor_ppm_teste.mjs
+//   CASA_PROGRAMA=build/testes/casa node --test tests/leitor_ppm_teste.mjs
 //
 // CASA, when set, is the program whose picture is read too.
 import assert from 'node:assert/strict';
@@ -69,8 +69,8 @@ test('refuses what is not a plain PPM of its stated size, and says why', () => {
   }
 });
 
-test("reads casa's picture as the native program writes it", { skip: !process.env.CASA && 'CASA is not set' }, () => {
-  const saida = spawnSync(process.env.CASA, { maxBuffer: 1 << 22 });
+test("reads casa's picture as the native program writes it", { skip: !process.env.CASA_PROGRAMA && 'CASA_PROGRAMA is not set' }, () => {
+  const saida = spawnSync(process.env.CASA_PROGRAMA, { maxBuffer: 1 << 22 });
   assert.equal(saida.status, 0);
   const imagem = ler(saida.stdout);
   // The same values, read another way: every whitespace-separated word.

@@ -2,17 +2,17 @@
 // explorer's module gives: every row reaches the page's controls, with its label and its
 // range, and the explorer's script, which reads and writes the address by it.
 //
-//   PAGINA=build/wasi-testes/pagina EXPLORADOR=build/wasi-testes/web/explorador.wasm \
+//   CASA_PAGINA=build/wasi-testes/pagina CASA_EXPLORADOR=build/wasi-testes/web/explorador.wasm \
 //     node --test tests/montar_teste.mjs
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
-const modulo = new WebAssembly.Instance(new WebAssembly.Module(readFileSync(process.env.EXPLORADOR)), {}).exports;
+const modulo = new WebAssembly.Instance(new WebAssembly.Module(readFileSync(process.env.CASA_EXPLORADOR)), {}).exports;
 modulo._initialize();
 const TABELA = JSON.parse(Buffer.from(modulo.memory.buffer, modulo.texto(), modulo.tabela()));
-const pagina = (nome) => readFileSync(path.join(process.env.PAGINA, nome), 'utf8');
+const pagina = (nome) => readFileSync(path.join(process.env.CASA_PAGINA, nome), 'utf8');
 const HTML = pagina('index.html');
 // The page's text as a reader sees it: markup's escapes read.
 const lido = (texto) => texto.replace(/&#(\d+);/g, (_, n) => String.fromCharCode(Number(n)));

@@ -1,6 +1,9 @@
 // Runs a WASI (preview 1) program under Node.js's own WASI, with this process's standard
 // input, output and error as its own: what it writes goes straight to the descriptors,
 // so a pipe, a file or a full device is what the program itself sees.
+// The one WASI host of the project: emuladores/wasi (and so the WebAssembly tests and
+// the page's build) requires it here, and the npm package carries a copy beside its
+// launcher, npm/casa.js.
 'use strict';
 
 const fs = require('node:fs');

@@ -1,15 +1,10 @@
-# What CI's scripts and packaging/release share, sourced by each: a stage's heading, a
-# failure, the version, the processors table read by its columns' names, and the checks
-# that more than one script makes of a program. emuladores/ takes nothing from here.
-# Needs bash 4.3 or later.
+# What CI's scripts share, and packaging/release does not, sourced by each: a stage's
+# heading, the processor time, the wait for packages still being installed, and the
+# checks that more than one script makes of a program. It sources comum/comum.sh, what
+# they share with the release. Needs bash 4.3 or later.
 # shellcheck shell=bash
-
-# The checkout this file belongs to.
-RAIZ=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-
-# The version, from the one place that gives it: the project() line of CMakeLists.txt.
-VERSAO=$(sed -n 's/^project(casa VERSION \([0-9.]*\) .*/\1/p' "$RAIZ/CMakeLists.txt")
-[ -n "$VERSAO" ] || { echo "comum.sh: no version in CMakeLists.txt" >&2; exit 1; }
+# shellcheck source=../comum/comum.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../comum/comum.sh"
 
 # processador: the processor time, user and system, in hundredths of a second, that this
 # shell and every program it has waited for have used so far: "USER SYSTEM", from the
@@ -41,32 +36,6 @@ esperarpacotes() {
   read -r estado _ < "$CASA_PACOTES/$1.fim"
   [ "$estado" -eq 0 ] || { tail -40 "$CASA_PACOTES/$1.log"; falha "the packages of round '$1' did not install"; }
   echo "the packages of round '$1' are in: waited $((SECONDS - comeco)) s for them"
-}
-
-# falha TEXT: says what failed, after the script's name, and stops the script.
-falha() { printf '%s: %s\n' "${0##*/}" "$*" >&2; exit 1; }
-
-# lerprocessador [FD]: reads the next processor of cmake/processadores from standard
-# input, or from the descriptor FD, into the variables that the table's "# colunas:" line
-# names (arquitetura, tripleto, qemu, ...; the last takes the rest of the line). False at
-# the end of the table.
-COLUNAS_PROCESSADORES=()
-lerprocessador() {
-  local linha campos i ultima
-  if [ "${#COLUNAS_PROCESSADORES[@]}" -eq 0 ]; then
-    read -ra COLUNAS_PROCESSADORES <<< "$(sed -n 's/^# colunas: //p' "$RAIZ/cmake/processadores")"
-  fi
-  ultima=$((${#COLUNAS_PROCESSADORES[@]} - 1))
-  while IFS= read -r ${1:+-u "$1"} linha; do
-    case "$linha" in '' | '#'*) continue ;; esac
-    read -ra campos <<< "$linha"
-    for ((i = 0; i < ultima; i++)); do
-      printf -v "${COLUNAS_PROCESSADORES[i]}" '%s' "${campos[i]}"
-    done
-    printf -v "${COLUNAS_PROCESSADORES[ultima]}" '%s' "${campos[*]:ultima}"
-    return 0
-  done
-  return 1
 }
 
 # comcrlf LF.ppm CRLF.ppm: the picture as Windows' text mode writes it.
