@@ -23,6 +23,13 @@ string(REGEX MATCHALL "[^ ]+" campos "${linha}")
 foreach(coluna IN LISTS colunas)
   list(POP_FRONT campos ${coluna})
 endforeach()
+# The columns read below: a table whose columns were renamed, or a line cut short, stops
+# here rather than leave one of them empty.
+foreach(coluna IN ITEMS tripleto qemu ligacao opcoes)
+  if(NOT DEFINED ${coluna} OR "${${coluna}}" STREQUAL "")
+    message(FATAL_ERROR "cmake/processadores gives ${CASA_ARQUITETURA} no ${coluna}")
+  endif()
+endforeach()
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${qemu})
