@@ -1,12 +1,17 @@
-// The house scene as data: seven corners to be turned 180 degrees about a pivot one
-// column past the picture's right edge, so that the turned house lies outside the
-// picture; its flat addressing carries those columns into the next row, and the house
-// comes out upside down inside it. The edges between the corners, the turn and the
-// colour. Only tables: the program (app/), its model (modelo/), the figure that shows
-// why (figura/) and the tests all take them from here.
+// The house scene as data: the picture's size, and seven corners to be turned 180
+// degrees about a pivot one column past the picture's right edge, so that the turned
+// house lies outside the picture; its flat addressing carries those columns into the next
+// row, and the house comes out upside down inside it. The edges between the corners, the
+// turn and the colour. Only tables: the program (app/, raster/), its model (modelo/), the
+// figure that shows why (figura/) and the tests all take them from here.
 #pragma once
 
 #include <cstdint>
+
+// The picture: ALTURA rows of LARGURA pixels of CANAIS bytes, red, green and blue.
+inline constexpr std::int32_t ALTURA = 256;
+inline constexpr std::int32_t LARGURA = 256;
+inline constexpr std::int32_t CANAIS = 3;
 
 // A pixel position, row then column.
 struct Canto {
@@ -54,7 +59,8 @@ inline constexpr Aresta ARESTAS[] = {
 };
 
 inline constexpr float ANGULO = 180.0F;
-inline constexpr std::int32_t PIVO_COLUNA = 256;
+// One column past the right edge, the last column being LARGURA - 1.
+inline constexpr std::int32_t PIVO_COLUNA = LARGURA;
 inline constexpr std::int32_t PIVO_LINHA = 128;
 inline constexpr std::uint8_t VERMELHO = 200;
 inline constexpr std::uint8_t VERDE = 200;

@@ -1,13 +1,13 @@
-// The pixels of a 256 x 256 picture, as the data of one SVG path: the pixels for which
-// `tem(linha, coluna)` holds, row by row in runs, each run "Mcolumn rowhNv1h-Nz" in the
-// picture's own rows and columns. The figure and the What if pictures draw with it.
+// The pixels of a picture of the scene's size, as the data of one SVG path: the pixels
+// for which `tem(linha, coluna)` holds, row by row in runs, each run "Mcolumn rowhNv1h-Nz"
+// in the picture's own rows and columns. The figure and the What if pictures draw with it.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
-#include "imagem.hpp"
+#include "cena.hpp"
 
 template <typename Tem>
 std::string corridas(Tem tem) {

@@ -4,14 +4,10 @@
 
 #include <cstdint>
 
+#include "plano.hpp"
+
 // The program's value of pi, 3.14 and not 3.14159...: the house is drawn with it.
 inline constexpr double PI = 3.14;
-
-// A point of the picture: x is a column position, y a row position.
-struct Ponto {
-    float x;
-    float y;
-};
 
 // graus * PI / 180, formed in double precision and rounded once to single.
 float converterRad(float graus);

@@ -1,7 +1,6 @@
 // What each choice does to the program's picture, said in one plain sentence made from
 // the model's own results: the explorer's words on the web page and the README's lines
-// under its "What if" pictures; and the table of choices and one drawing's results as
-// JSON, which the page is built from and reads.
+// under its "What if" pictures.
 #pragma once
 
 #include <cstddef>
@@ -24,17 +23,5 @@ std::size_t explicar(Escolha escolha, const Escolhas& escolhas, char* texto, std
 
 // The sentence of every switched choice, in order, each ending in a line feed.
 std::size_t explicartudo(const Escolhas& escolhas, char* texto, std::size_t tamanho);
-
-// The table of choices as JSON, for the page that is built from it and its tests:
-//   {"escolhas": [{"nome", "palavras" (or null), "minimo", "maximo", "programa",
-//                  "rotulo", "unidade", "exemplos"}, ...],
-//    "cantos": NUMERO_CANTOS, "marcas": [[r, g, b] of each Marca]}
-std::size_t tabelajson(char* texto, std::size_t tamanho);
-
-// What the house drawn with `escolhas` came to, as JSON, for the explorer and its tests:
-//   {"coloridos", "diferentes" (from the program's), "amostras" (a segment's),
-//    "cantos": [[row, column] of each turned corner], "frases": [each switched choice's]}
-std::size_t resultadojson(const Escolhas& escolhas, const Casa& variante, char* texto,
-                          std::size_t tamanho);
 
 }  // namespace modelo

@@ -1,5 +1,6 @@
-// The table of choices, and what one drawing came to, as JSON: the page is built from
-// the first and reads the second after each drawing, and the page's tests read both.
+// The table of choices, and what one drawing came to, written as JSON.
+#include "json.hpp"
+
 #include <iterator>
 
 #include "escolhas.hpp"

@@ -14,8 +14,7 @@
 #include <string>
 
 #include "cena.hpp"
-#include "geometria.hpp"
-#include "imagem.hpp"
+#include "plano.hpp"
 
 namespace modelo {
 
@@ -44,7 +43,7 @@ inline constexpr Escolhas PROGRAMA{};
 
 bool operator==(const Escolhas& a, const Escolhas& b);
 
-// A picture of the same shape as img.
+// A picture of the scene's size, laid out as the program's img is.
 struct Quadro {
     std::uint8_t bytes[ALTURA][LARGURA][CANAIS];
 };

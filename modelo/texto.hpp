@@ -5,8 +5,6 @@
 #include <cstdarg>
 #include <cstddef>
 
-#include "ppm.hpp"
-
 namespace modelo {
 
 // The compilers that can check a format against its arguments are told it is printf's.
@@ -16,9 +14,8 @@ namespace modelo {
 #define FORMATO_PRINTF
 #endif
 
-// Its formats take %d, %lld and %s alone, its numbers written as the picture's header
-// writes them: not printf, which would bring the C library's standard streams into the
-// web page's module with it.
+// Its formats take %d, %lld and %s alone, and it writes its numbers itself: not printf,
+// which would bring the C library's standard streams into the web page's module with it.
 class Texto {
 public:
     Texto(char* texto, std::size_t tamanho) : texto_(texto), tamanho_(tamanho) {
@@ -72,10 +69,21 @@ private:
         texto_[usados_] = '\0';
     }
 
+    // As %lld writes it: a minus sign, then the digits of the magnitude, which is taken
+    // unsigned so that the most negative value has one too.
     void numero(long long n) {
-        char algarismos[MAXIMO_INTEIRO];
-        const char* const fim = escreverinteiro(algarismos, n);
-        for (const char* c = algarismos; c != fim; ++c) por(*c);
+        unsigned long long grandeza = static_cast<unsigned long long>(n);
+        if (n < 0) {
+            por('-');
+            grandeza = 0 - grandeza;
+        }
+        char algarismos[20];  // the digits of 2^64 - 1, the most there are
+        std::size_t quantos = 0;
+        do {
+            algarismos[quantos++] = static_cast<char>('0' + grandeza % 10);
+            grandeza /= 10;
+        } while (grandeza != 0);
+        while (quantos > 0) por(algarismos[--quantos]);
     }
 
     char* texto_;

@@ -1,14 +1,13 @@
-// The one picture of the program, 256 rows of 256 pixels of red, green and blue bytes,
-// with static storage. It is addressed as one flat run of bytes: (linha, coluna) starts
-// at byte (linha * 256 + coluna) * 3, so a column past the right edge goes on into the
-// next row. Row 0 is the top line; column 0 the left edge.
+// The one picture of the program, of the scene's size (ALTURA rows of LARGURA pixels of
+// red, green and blue bytes), with static storage. It is addressed as one flat run of
+// bytes: (linha, coluna) starts at byte (linha * LARGURA + coluna) * CANAIS, so a column
+// past the right edge goes on into the next row. Row 0 is the top line; column 0 the left
+// edge.
 #pragma once
 
 #include <cstdint>
 
-inline constexpr std::int32_t ALTURA = 256;
-inline constexpr std::int32_t LARGURA = 256;
-inline constexpr std::int32_t CANAIS = 3;
+#include "cena.hpp"
 
 extern std::uint8_t img[ALTURA][LARGURA][CANAIS];
 

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "escolhas.hpp"
-#include "explicacao.hpp"
+#include "json.hpp"
 #include "marcas.hpp"
 #include "modelo.hpp"
 

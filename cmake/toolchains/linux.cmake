@@ -23,17 +23,29 @@ string(REGEX MATCHALL "[^ ]+" campos "${linha}")
 foreach(coluna IN LISTS colunas)
   list(POP_FRONT campos ${coluna})
 endforeach()
+# The columns read below: a table whose columns were renamed, or a line cut short, stops
+# here rather than leave one of them empty.
+foreach(coluna IN ITEMS tripleto qemu ligacao opcoes)
+  if(NOT DEFINED ${coluna} OR "${${coluna}}" STREQUAL "")
+    message(FATAL_ERROR "cmake/processadores gives ${CASA_ARQUITETURA} no ${coluna}")
+  endif()
+endforeach()
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${qemu})
 set(CMAKE_C_COMPILER ${tripleto}-gcc)
 set(CMAKE_CXX_COMPILER ${tripleto}-g++)
+# The target's own libraries, where Debian's cross packages (libc6-dev-<arch>-cross) put
+# them.
+set(raiz /usr/${tripleto})
 if(ligacao STREQUAL "static")
   set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+  set(biblioteca_c ${raiz}/lib/libc.a)
 else()
   set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libstdc++ -static-libgcc")
+  set(biblioteca_c ${raiz}/lib/libc.so)
   # Where qemu-user finds the target's loader and C library for the tests.
-  set(CASA_BIBLIOTECAS_ALVO /usr/${tripleto})
+  set(CASA_BIBLIOTECAS_ALVO ${raiz})
   # Where no static program starts under qemu-user at all, casa is linked to the C
   # library too.
   if(ligacao STREQUAL "dynamic-all")

@@ -12,4 +12,8 @@ set(CMAKE_RC_COMPILER ${prefixo}-windres)
 # none of mingw-w64's DLLs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
+# The target's own libraries, where Debian's mingw-w64 packages put them; its C library
+# is Windows' msvcrt.dll, through its import library.
+set(raiz /usr/${prefixo})
+set(biblioteca_c ${raiz}/lib/libmsvcrt.a)
 include(${CMAKE_CURRENT_LIST_DIR}/raiz.cmake)

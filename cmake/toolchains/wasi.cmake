@@ -24,5 +24,8 @@ set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 set(CASA_GTEST_DEFINICOES GTEST_HAS_PTHREAD=0 GTEST_HAS_EXCEPTIONS=0 GTEST_HAS_STREAM_REDIRECTION=0)
 set(CASA_GTEST_OPCOES -fno-exceptions)
 
-set(prefixo wasm32-wasi)
+# WASI's root is the sysroot the compiler is given: Debian puts wasi-libc and LLVM's
+# wasm32 libraries in its lib/wasm32-wasi, and their headers in its include/wasm32-wasi.
+set(raiz ${CMAKE_SYSROOT})
+set(biblioteca_c ${raiz}/lib/wasm32-wasi/libc.a)
 include(${CMAKE_CURRENT_LIST_DIR}/raiz.cmake)
