@@ -79,9 +79,9 @@
   // inert template, it has no address until it reaches the screen, and its size, from its
   // width and height, from the first frame.
   const abrigo = document.querySelector('#porque noscript');
-  const modelo = document.createElement('template');
-  modelo.innerHTML = abrigo.textContent;
-  const desenho = modelo.content.querySelector('img');
+  const molde = document.createElement('template');
+  molde.innerHTML = abrigo.textContent;
+  const desenho = molde.content.querySelector('img');
   const fonte = desenho.getAttribute('src');
   desenho.removeAttribute('src');
   abrigo.replaceWith(desenho);
