@@ -30,7 +30,7 @@ void pintarcasa() {
     }
 }
 
-void desenharcasa() {
+void desenhareimprimir() {
     inicializarimg();
     pintarcasa();
     imprimirimg();

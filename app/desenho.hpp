@@ -24,4 +24,4 @@ void pintarcasa();
 
 // Writes the PPM header, draws the house's six edges and writes every pixel, all to
 // standard output; what became of the writing is for concluirsaida to tell.
-void desenharcasa();
+void desenhareimprimir();

@@ -8,7 +8,7 @@
 #include "saida.hpp"
 
 int main() {
-    desenharcasa();
+    desenhareimprimir();
 
     // A picture cut short must not pass for a whole one. The message is put together
     // first and written in one go; without printf, which the WebAssembly build would

@@ -51,7 +51,7 @@ BENCHMARK(BM_casaConstrutor);
 
 void BM_imprimirimg(benchmark::State& estado) {
     const SaidaDescartada descartada;
-    desenharcasa();
+    desenhareimprimir();
     concluirsaida();
     for (auto _ : estado) {
         imprimirimg();
@@ -64,7 +64,7 @@ BENCHMARK(BM_imprimirimg);
 void BM_cena(benchmark::State& estado) {
     const SaidaDescartada descartada;
     for (auto _ : estado) {
-        desenharcasa();
+        desenhareimprimir();
         concluirsaida();
     }
     estado.SetBytesProcessed(estado.iterations() * BYTES_DA_IMAGEM);

@@ -214,7 +214,7 @@ int painelescrito(int topo, const Canto (&girados)[NUMERO_CANTOS], int largura) 
         "<path id=\"pixels\" transform=\"translate(%d %d)\" fill=\"%s\" "
         "shape-rendering=\"crispEdges\" d=\"",
         MARGEM, topo, AMARELO);
-    svg += corridas([](std::int32_t linha, std::int32_t coluna) {
+    svg += corridas(ALTURA, LARGURA, [](std::int32_t linha, std::int32_t coluna) {
         return (img[linha][coluna][0] | img[linha][coluna][1] | img[linha][coluna][2]) != 0;
     });
     svg += "\"/>\n";

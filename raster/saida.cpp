@@ -183,14 +183,14 @@ void escreverrepetido(const TextoCurto& texto, std::size_t vezes) {
     // Every copy is MAXIMO_REPETIDO bytes long, of which the next copy overwrites all but
     // `tamanho`: one fixed-size copy a pixel, which the compiler makes two instructions,
     // from a copy of its own that no write to the buffer can touch.
-    char modelo[MAXIMO_REPETIDO];
-    std::memcpy(modelo, texto.bytes, MAXIMO_REPETIDO);
+    char copia[MAXIMO_REPETIDO];
+    std::memcpy(copia, texto.bytes, MAXIMO_REPETIDO);
     while (vezes > 0) {
         if (!cabe(tamanho)) despejar();
         const std::size_t cabem = std::min(vezes, (TAMANHO_MEMORIA - usado) / tamanho);
         char* destino = memoria + usado;
         for (std::size_t i = 0; i < cabem; ++i, destino += tamanho) {
-            std::memcpy(destino, modelo, MAXIMO_REPETIDO);
+            std::memcpy(destino, copia, MAXIMO_REPETIDO);
         }
         guardar(cabem * tamanho);
         vezes -= cabem;

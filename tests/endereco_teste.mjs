@@ -2,7 +2,7 @@
 // runs it, as declarations after the model's table of choices: what each address shows,
 // what of it is ignored and said, and the address each state is written as.
 //
-//   CASA_VARIANTE=build/testes/tests/variante node --test tests/endereco_teste.mjs
+//   CASA_MODELO=build/testes/modelo/ferramenta/casa-modelo node --test tests/endereco_teste.mjs
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
@@ -10,7 +10,7 @@ import { test } from 'node:test';
 import vm from 'node:vm';
 
 // The table as the model gives it, which the page's build puts before the reader.
-const TABELA = JSON.parse(execFileSync(process.env.CASA_VARIANTE, ['--tabela'], { encoding: 'utf8' }));
+const TABELA = JSON.parse(execFileSync(process.env.CASA_MODELO, ['tabela'], { encoding: 'utf8' }));
 const contexto = vm.createContext({});
 vm.runInContext(`const ESCOLHAS = ${JSON.stringify(TABELA.escolhas)};\n` +
                 readFileSync(new URL('../web/endereco.js', import.meta.url), 'utf8'), contexto);

@@ -40,7 +40,7 @@ std::string impresso(const modelo::Quadro& quadro) {
 
 TEST(Modelo, AtTheProgramsChoicesWritesTheProgramsBytes) {
     int erro = -1;
-    const std::string programa = captura::capturarsaida(desenharcasa, erro);
+    const std::string programa = captura::capturarsaida(desenhareimprimir, erro);
     ASSERT_EQ(erro, 0);
     ASSERT_EQ(programa.size(), 396119U);
     const std::string texto = impresso(desenhada(modelo::PROGRAMA)->quadro);

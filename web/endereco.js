@@ -2,7 +2,7 @@
 // text the sender of a link wrote, and written back as the shortest address of a state.
 // Declarations only, with no use of the page: montar.mjs puts them into explorador.js's
 // own scope after ESCOLHAS, the model's table of choices, and tests/endereco_teste.mjs
-// runs them under Node.js with the table that tests/variante prints.
+// runs them under Node.js with the table that `casa-modelo tabela` prints.
 //
 //   lerendereco(hash) -> { estado: { valores }, ignorados: [words] }
 //   escreverendereco(estado) -> 'pi=true&angle=179' (no '#'; '' for the program's)

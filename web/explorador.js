@@ -20,7 +20,7 @@
 
   /* @ENDERECO@ */
 
-  let modelo;
+  let instancia;
   let atual = null;
   const decodificador = new TextDecoder();
 
@@ -28,7 +28,7 @@
   // the sentences. `inicio` is when the change that asked for it happened.
   function mostrar(estado, inicio) {
     atual = estado;
-    const m = modelo.exports;
+    const m = instancia.exports;
     estado.valores.forEach((v, i) => m.escolher(i, v));
     const tamanho = m.desenhar();
     const memoria = m.memory.buffer;
@@ -113,9 +113,9 @@
       const bytes = typeof Uint8Array.fromBase64 === 'function'
         ? Uint8Array.fromBase64(MODULO)
         : Uint8Array.from(atob(MODULO), (c) => c.charCodeAt(0));
-      modelo = await WebAssembly.instantiate(await WebAssembly.compile(bytes), {});
+      instancia = await WebAssembly.instantiate(await WebAssembly.compile(bytes), {});
       await depois();
-      modelo.exports._initialize();
+      instancia.exports._initialize();
       await depois();
     } catch (e) {
       // The program's picture stands; only the explorer is missing, and says why.
@@ -126,7 +126,7 @@
       return;
     }
     // The legend's colours are the model's own.
-    const m = modelo.exports;
+    const m = instancia.exports;
     const { marcas } = JSON.parse(decodificador.decode(new Uint8Array(m.memory.buffer, m.texto(), m.tabela())));
     for (const amostra of document.querySelectorAll('#explorador [data-marca]')) {
       amostra.style.backgroundColor = `rgb(${marcas[Number(amostra.dataset.marca)].join(', ')})`;

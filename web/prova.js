@@ -58,7 +58,7 @@ function mostrardiferenca(r) {
   baixar(r.bytes);
   if (r.erro) {
     // No picture to show in the built one's place: it is not shown either.
-    $('figura').hidden = true;
+    $('imagem').hidden = true;
     dizer('diferente', `Your browser ran casa in ${tempo(r)}, and it wrote ${tamanho(r)} that are not the ` +
           `picture casa wrote when this page was built, nor a picture: ${r.erro}. The download is what it wrote.`);
     return;
@@ -79,8 +79,8 @@ function mostrardiferenca(r) {
   // The first few, in words: where each is, and its colour in each picture.
   const exemplos = r.exemplos.map((e) => `row ${e.linha}, column ${e.coluna}: ${e.construida.join(', ')} ` +
                                           `built, ${e.aqui.join(', ')} here`).join('; ');
-  const figura = document.createElement('figure');
-  figura.id = 'diferencas';
+  const diferencas = document.createElement('figure');
+  diferencas.id = 'diferencas';
   const moldura = document.createElement('div');
   moldura.className = 'moldura';
   moldura.append(quadro('quadro-diferencas', r.largura, r.altura, marcadas,
@@ -90,8 +90,8 @@ function mostrardiferenca(r) {
   legenda.textContent = `Where they differ: the ${pixels(r.quantas)} of your browser's picture that ` +
                         `${r.quantas === 1 ? 'is' : 'are'} not the built one's, in rgb(${MARCA.join(', ')}) on the ` +
                         `picture dimmed (${exemplos}${r.exemplos.length < r.quantas ? '; …' : ''}).`;
-  figura.append(moldura, legenda);
-  $('figura').after(figura);
+  diferencas.append(moldura, legenda);
+  $('imagem').after(diferencas);
   casaAcompanharQuadro(moldura);
   dizer('diferente', `Your browser ran casa in ${tempo(r)}, and it wrote other bytes than the picture casa wrote ` +
         `when this page was built: ${tamanho(r)}${soma(r)}, ${pixels(r.quantas)} not the same. The picture above is ` +

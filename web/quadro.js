@@ -79,18 +79,18 @@
   // inert template, it has no address until it reaches the screen, and its size, from its
   // width and height, from the first frame.
   const abrigo = document.querySelector('#porque noscript');
-  const modelo = document.createElement('template');
-  modelo.innerHTML = abrigo.textContent;
-  const desenho = modelo.content.querySelector('img');
-  const fonte = desenho.getAttribute('src');
-  desenho.removeAttribute('src');
-  abrigo.replaceWith(desenho);
+  const molde = document.createElement('template');
+  molde.innerHTML = abrigo.textContent;
+  const figura = molde.content.querySelector('img');
+  const fonte = figura.getAttribute('src');
+  figura.removeAttribute('src');
+  abrigo.replaceWith(figura);
   const avista = new IntersectionObserver((vistos) => {
     if (!vistos.some((v) => v.isIntersecting)) return;
     avista.disconnect();
-    desenho.src = fonte;
+    figura.src = fonte;
   }, { rootMargin: '0px' });
-  avista.observe(desenho);
+  avista.observe(figura);
 
   acompanharquadro($('moldura'));
   $('quadro').decode().then(() => performance.mark('casa:quadro'), () => {});

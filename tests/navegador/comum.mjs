@@ -126,7 +126,7 @@ export async function conferirquadrados(aba, rotulo, { quadro = 'quadro', pixels
   const q = await aba.avaliar((id) => {
     const caixa = document.getElementById(id).getBoundingClientRect();
     return { razao: devicePixelRatio, x: caixa.left, y: caixa.top, lado: caixa.width,
-             coluna: document.getElementById('figura').clientWidth };
+             coluna: document.getElementById('imagem').clientWidth };
   }, quadro);
   const k = Math.max(1, Math.floor((q.coluna * q.razao) / LARGURA + 1e-9));
   const [x0, y0, lado] = [q.x * q.razao, q.y * q.razao, q.lado * q.razao];

@@ -1,6 +1,6 @@
 // What if: the explorer, driven by the keyboard, by a link and by the back button, held
 // pixel for pixel, count for count and sentence for sentence to the model built natively
-// (tests/variante); and links whose address is broken, which must show the program's
+// (casa-modelo json); and links whose address is broken, which must show the program's
 // choices, say what was ignored and take nothing of it as markup.
 import { spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
@@ -8,19 +8,19 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { abrir, ALTURA, contexto, falhas, guardartela, LARGURA, mediana, verificar } from './comum.mjs';
 
-// The "What if" explorer is held to the model built natively: tests/variante, of the
-// native build (CASA_VARIANTE names another), prints its house for any choices as JSON,
-// with the canvas's marks, and the table of choices the page is built from.
-const VARIANTE = process.env.CASA_VARIANTE ||
-  path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build/testes/tests/variante');
-function variante(argumentos) {
-  const feito = spawnSync(VARIANTE, argumentos, { encoding: 'utf8', maxBuffer: 1 << 22 });
-  if (feito.status !== 0) throw new Error(`${VARIANTE} ${argumentos.join(' ')}: ${feito.stderr || feito.error}`);
+// The "What if" explorer is held to the model built natively: casa-modelo, of the native
+// build (CASA_MODELO names another), prints its house for any choices as JSON, with the
+// canvas's marks, and the table of choices the page is built from.
+const MODELO = process.env.CASA_MODELO ||
+  path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build/testes/modelo/ferramenta/casa-modelo');
+function casamodelo(argumentos) {
+  const feito = spawnSync(MODELO, argumentos, { encoding: 'utf8', maxBuffer: 1 << 22 });
+  if (feito.status !== 0) throw new Error(`${MODELO} ${argumentos.join(' ')}: ${feito.stderr || feito.error}`);
   return JSON.parse(feito.stdout);
 }
 // The choices as the page's address names them, in its order, each with its program's
 // value as the address writes it.
-const ESCOLHAS = variante(['--tabela']).escolhas.map((e) => ({
+const ESCOLHAS = casamodelo(['tabela']).escolhas.map((e) => ({
   ...e, noPrograma: e.palavras ? e.palavras[e.programa] : `${e.programa}`,
 }));
 // A state is written as the address writes it, { pi: 'true', angle: '179' }; a choice it
@@ -34,9 +34,9 @@ const modelos = new Map();
 export function modelo(estado) {
   const chave = enderecode(estado);
   if (!modelos.has(chave)) {
-    const m = variante(chave ? chave.split('&') : []);
+    const m = casamodelo(['json', ...(chave ? chave.split('&') : [])]);
     m.marcas = new Uint8Array(Buffer.from(m.marcas, 'hex'));
-    if (m.marcas.length !== 4 * LARGURA * ALTURA) throw new Error(`${VARIANTE} ${chave}: ${m.marcas.length} bytes of marks`);
+    if (m.marcas.length !== 4 * LARGURA * ALTURA) throw new Error(`${MODELO} ${chave}: ${m.marcas.length} bytes of marks`);
     m.soma = createHash('sha256').update(m.marcas).digest('hex');
     modelos.set(chave, m);
   }

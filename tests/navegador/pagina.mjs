@@ -23,7 +23,7 @@
 // casa; and the page built with a wrong picture must show the browser's picture in its
 // place, mark the pixel that differs and say so. The "What if" explorer, driven by
 // the keyboard, by a link and by the back button, is held pixel for pixel, count for
-// count and sentence for sentence to the model built natively (tests/variante), and
+// count and sentence for sentence to the model built natively (casa-modelo json), and
 // links whose address is broken must show the program's choices and say what was
 // ignored, taking nothing of it as markup. The squares, and the figure below
 // them, are checked at the sizes of common screens and at the ratios the driver can

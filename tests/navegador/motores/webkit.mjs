@@ -49,8 +49,8 @@ async function iniciarxvfb() {
 export async function iniciar({ proxy }) {
   const binario = caminhominibrowser();
   const { xvfb, display } = await iniciarxvfb();
-  const casa = mkdtempSync(path.join(tmpdir(), 'casa-webkit-'));
-  const ambiente = { ...process.env, DISPLAY: display, HOME: casa, XDG_CONFIG_HOME: path.join(casa, '.config') };
+  const lar = mkdtempSync(path.join(tmpdir(), 'casa-webkit-'));
+  const ambiente = { ...process.env, DISPLAY: display, HOME: lar, XDG_CONFIG_HOME: path.join(lar, '.config') };
   const porta = await portalivre();
   const driver = spawn('WebKitWebDriver', [`--port=${porta}`], { env: ambiente, stdio: 'ignore' });
   const base = `http://127.0.0.1:${porta}`;
@@ -109,7 +109,7 @@ export async function iniciar({ proxy }) {
         await comando('DELETE', `${id}/actions`);
       },
       async baixar(seletor) {
-        const destino = path.join(casa, 'casa.ppm');
+        const destino = path.join(lar, 'casa.ppm');
         rmSync(destino, { force: true });
         const elemento = await comando('POST', `${id}/element`, { using: 'css selector', value: seletor });
         await comando('POST', `${id}/element/${Object.values(elemento)[0]}/click`, {});
@@ -156,7 +156,7 @@ export async function iniciar({ proxy }) {
       await comando('DELETE', id).catch(() => {});
       driver.kill();
       xvfb.kill();
-      rmSync(casa, { recursive: true, force: true });
+      rmSync(lar, { recursive: true, force: true });
     },
   };
 }

@@ -1,10 +1,8 @@
-// variantes: draws, from the model, the README's "What if" pictures, one SVG for each
-// example value of each choice in the table of choices (a switch's other word, some
-// angles), each the variant's house marked against the program's; and prints the README's
-// table of them, with each one's pixels and the model's sentence of why.
-//
-//   variantes FOLDER     (writes FOLDER/pi.svg, FOLDER/angle-179.svg, ...; the table goes
-//                         to standard output)
+// casa-modelo variantes FOLDER: draws, from the model, the README's "What if" pictures,
+// one SVG for each example value of each choice in the table of choices (a switch's other
+// word, some angles), each the variant's house marked against the program's, into
+// FOLDER/pi.svg, FOLDER/angle-179.svg, ...; and prints the README's table of them, with
+// each one's pixels and the model's sentence of why.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +13,7 @@
 #include "explicacao.hpp"
 #include "marcas.hpp"
 #include "modelo.hpp"
+#include "subcomandos.hpp"
 
 namespace {
 
@@ -28,7 +27,7 @@ void caminhodamarca(std::string& svg, modelo::Marca qual) {
     std::snprintf(inicio, sizeof inicio, "<path fill=\"rgb(%d,%d,%d)\" d=\"", cor.vermelho,
                   cor.verde, cor.azul);
     svg += inicio;
-    svg += corridas([&](std::int32_t linha, std::int32_t coluna) {
+    svg += corridas(ALTURA, LARGURA, [&](std::int32_t linha, std::int32_t coluna) {
         return modelo::marca(variante.quadro, programa, linha, coluna) == qual;
     });
     svg += "\"/>\n";
@@ -37,7 +36,7 @@ void caminhodamarca(std::string& svg, modelo::Marca qual) {
 // The picture of one choice at value `v`, written to FOLDER/its-name.svg, and its row of
 // the README's table printed. A switch's picture is named after the choice alone
 // (pi.svg), a number's after its value too (angle-179.svg).
-bool desenhar(const modelo::Opcao& o, std::int32_t v, const char* pasta) {
+bool escrevervariante(const modelo::Opcao& o, std::int32_t v, const char* pasta) {
     modelo::Escolhas escolhas;
     modelo::definir(o.escolha, v, escolhas);
     modelo::desenhar(escolhas, variante);
@@ -83,15 +82,15 @@ bool desenhar(const modelo::Opcao& o, std::int32_t v, const char* pasta) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: variantes FOLDER\n");
+int ferramenta::variantes(int argc, char** argv) {
+    if (argc != 1) {
+        std::fprintf(stderr, "casa-modelo: variantes takes one folder\n");
         return 2;
     }
     std::printf("| what if | the picture | pixels | what it did |\n|---|---|---|---|\n");
     for (const modelo::Opcao& o : modelo::OPCOES) {
         for (std::size_t e = 0; e < o.quantosExemplos; ++e) {
-            if (!desenhar(o, o.exemplos[e], argv[1])) return 1;
+            if (!escrevervariante(o, o.exemplos[e], argv[0])) return 1;
         }
     }
     return std::fflush(stdout) == 0 ? 0 : 1;

@@ -1,22 +1,16 @@
-// variante: the model's house for the choices given, as JSON, for the tests that hold the
-// web page to the model built natively: what the explorer shows (its counts, corners and
-// sentences, as the explorer's module writes them), the house's pixels, the canvas's
-// marks, and the scene's corners and edges; or, with --tabela, the table of choices the
-// page is built from.
-//
-//   variante [--tabela] [pi=3.14|true] [pixel=truncate|floor] [t=single|double]
-//            [address=flat|clipped] [angle=0..359]
-//
-// The choices are written as the page's address writes them; one it does not read is an
-// error (status 2).
+// casa-modelo json and tabela: the model's house for the choices given, as JSON, for the
+// tests that hold the web page to the model built natively: what the explorer shows (its
+// counts, corners and sentences, as the explorer's module writes them), the house's
+// pixels, the canvas's marks, and the scene's corners and edges; and the table of choices
+// the page is built from.
 #include <cstdio>
-#include <cstring>
 #include <iterator>
 
 #include "escolhas.hpp"
 #include "json.hpp"
 #include "marcas.hpp"
 #include "modelo.hpp"
+#include "subcomandos.hpp"
 
 namespace {
 
@@ -26,16 +20,25 @@ std::uint8_t marcas[ALTURA * LARGURA * 4];
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace ferramenta {
+
+int tabela(int argc, char** /*argv*/) {
+    if (argc != 0) {
+        std::fprintf(stderr, "casa-modelo: tabela takes no arguments\n");
+        return 2;
+    }
+    modelo::tabelajson(texto, sizeof texto);
+    std::printf("%s\n", texto);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+// The choices are written as the page's address writes them; one it does not read is bad
+// usage.
+int json(int argc, char** argv) {
     modelo::Escolhas escolhas;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--tabela") == 0) {
-            modelo::tabelajson(texto, sizeof texto);
-            std::printf("%s\n", texto);
-            return std::fflush(stdout) == 0 ? 0 : 1;
-        }
+    for (int i = 0; i < argc; ++i) {
         if (!modelo::ler(argv[i], escolhas)) {
-            std::fprintf(stderr, "variante: not a choice: %s\n", argv[i]);
+            std::fprintf(stderr, "casa-modelo: not a choice: %s\n", argv[i]);
             return 2;
         }
     }
@@ -67,3 +70,5 @@ int main(int argc, char** argv) {
     std::printf("\"}\n");
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
+
+}  // namespace ferramenta

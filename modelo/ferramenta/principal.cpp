@@ -1,0 +1,46 @@
+// casa-modelo: the model of the drawing, from the command line. What each subcommand does
+// is said by its line of USO, printed on bad usage.
+#include <cstdio>
+#include <cstring>
+
+#include "subcomandos.hpp"
+
+namespace {
+
+struct Subcomando {
+    const char* nome;
+    int (*fazer)(int argc, char** argv);
+};
+
+constexpr Subcomando SUBCOMANDOS[] = {
+    {"json", ferramenta::json},
+    {"tabela", ferramenta::tabela},
+    {"variantes", ferramenta::variantes},
+};
+
+constexpr const char USO[] =
+    "usage: casa-modelo json [pi=3.14|true] [pixel=truncate|floor] [t=single|double]\n"
+    "                        [address=flat|clipped] [angle=0..359]\n"
+    "         the model's house for these choices, as JSON (the choices as the page's\n"
+    "         address writes them)\n"
+    "       casa-modelo tabela\n"
+    "         the table of choices the web page is built from, as JSON\n"
+    "       casa-modelo variantes FOLDER\n"
+    "         the README's \"What if\" pictures written into FOLDER, and their table printed\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 2) {
+        for (const Subcomando& s : SUBCOMANDOS) {
+            if (std::strcmp(argv[1], s.nome) == 0) {
+                const int estado = s.fazer(argc - 2, argv + 2);
+                if (estado == 2) std::fputs(USO, stderr);
+                return estado;
+            }
+        }
+        std::fprintf(stderr, "casa-modelo: not a subcommand: %s\n", argv[1]);
+    }
+    std::fputs(USO, stderr);
+    return 2;
+}

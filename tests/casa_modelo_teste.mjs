@@ -1,0 +1,110 @@
+// casa-modelo, the model's command-line tool, from the outside: each subcommand's output
+// as its callers read it (the page's tests, fuzz/semear, variantes_svg), and bad usage,
+// which must stop with status 2 and the usage rather than print a house for the wrong
+// choices.
+//
+//   CASA_MODELO=build/testes/modelo/ferramenta/casa-modelo node --test tests/casa_modelo_teste.mjs
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { existsSync, mkdtempSync, openSync, closeSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { test } from 'node:test';
+
+const MODELO = process.env.CASA_MODELO;
+const correr = (argumentos, opcoes = {}) => spawnSync(MODELO, argumentos, { encoding: 'utf8', maxBuffer: 1 << 22, ...opcoes });
+const TABELA = JSON.parse(correr(['tabela']).stdout);
+const PROGRAMA = JSON.parse(correr(['json']).stdout);
+
+test('bad usage stops with status 2, the reason and the usage, and writes nothing', () => {
+  const casos = [
+    [[], /usage: casa-modelo json/],
+    [['nada'], /not a subcommand: nada/],
+    [['--tabela'], /not a subcommand: --tabela/],
+    [['json', 'pi=3'], /not a choice: pi=3/],
+    [['json', 'angle=360'], /not a choice: angle=360/],
+    [['json', 'pi=true', 'cor=azul'], /not a choice: cor=azul/],
+    [['json', 'PI=true'], /not a choice: PI=true/],
+    [['tabela', 'pi=true'], /tabela takes no arguments/],
+    [['variantes'], /variantes takes one folder/],
+    [['variantes', 'a', 'b'], /variantes takes one folder/],
+  ];
+  for (const [argumentos, razao] of casos) {
+    const feito = correr(argumentos);
+    const rotulo = `casa-modelo ${argumentos.join(' ')}`;
+    assert.equal(feito.status, 2, rotulo);
+    assert.match(feito.stderr, razao, rotulo);
+    assert.match(feito.stderr, /usage: casa-modelo json .*\n(.*\n)*\s+casa-modelo tabela\n(.*\n)*\s+casa-modelo variantes FOLDER\n/,
+                 rotulo);
+    assert.equal(feito.stdout, '', rotulo);
+  }
+});
+
+test('json draws the program\'s house without choices: six edges, seven corners, no pixel changed', () => {
+  assert.equal(PROGRAMA.diferentes, 0);
+  assert.equal(PROGRAMA.frases.length, 0);
+  assert.equal(PROGRAMA.cantos.length, TABELA.cantos);
+  assert.equal(PROGRAMA.cantosiniciais.length, TABELA.cantos);
+  assert.equal(PROGRAMA.arestas.length, 6);
+  // Every edge runs between two of the turned corners.
+  const cantos = new Set(PROGRAMA.cantos.map((c) => c.join()));
+  for (const [l0, c0, l1, c1] of PROGRAMA.arestas) {
+    assert.ok(cantos.has(`${l0},${c0}`) && cantos.has(`${l1},${c1}`), `${[l0, c0, l1, c1]}`);
+  }
+  const pixels = Buffer.from(PROGRAMA.pixels, 'hex');
+  assert.equal(pixels.length, 256 * 256 * 3);
+  let coloridos = 0;
+  for (let p = 0; p < pixels.length; p += 3) if (pixels[p] || pixels[p + 1] || pixels[p + 2]) coloridos++;
+  assert.equal(coloridos, PROGRAMA.coloridos);
+  assert.ok(coloridos > 0);
+  assert.equal(Buffer.from(PROGRAMA.marcas, 'hex').length, 256 * 256 * 4);
+});
+
+test('json reads every choice of the table as the page\'s address writes it: its own sentence, or the program\'s house', () => {
+  const semEscolhas = correr(['json']).stdout;
+  for (const e of TABELA.escolhas) {
+    const valores = e.palavras ? [e.palavras[1 - e.programa]] : e.exemplos.map(String);
+    for (const v of valores) {
+      const feito = correr(['json', `${e.nome}=${v}`]);
+      assert.equal(feito.status, 0, `${e.nome}=${v}: ${feito.stderr}`);
+      // Not always other pixels (t in double precision takes one more sample, on the
+      // same pixel), but always the one sentence of that choice.
+      assert.equal(JSON.parse(feito.stdout).frases.length, 1, `${e.nome}=${v}`);
+      assert.ok(feito.stdout !== semEscolhas, `${e.nome}=${v} drew the program's house`);
+    }
+    const noPrograma = e.palavras ? e.palavras[e.programa] : String(e.programa);
+    assert.ok(correr(['json', `${e.nome}=${noPrograma}`]).stdout === semEscolhas, `${e.nome}=${noPrograma}`);
+  }
+});
+
+test('variantes writes one picture for each example and prints their table', () => {
+  const pasta = mkdtempSync(path.join(tmpdir(), 'casa-modelo-'));
+  try {
+    const feito = correr(['variantes', pasta]);
+    assert.equal(feito.status, 0, feito.stderr);
+    const linhas = feito.stdout.trimEnd().split('\n');
+    const esperadas = TABELA.escolhas.reduce((n, e) => n + e.exemplos.length, 0);
+    assert.equal(linhas.length, 2 + esperadas);
+    const svgs = readdirSync(pasta).sort();
+    assert.equal(svgs.length, esperadas);
+    for (const svg of svgs) {
+      assert.ok(linhas.some((l) => l.includes(`(docs/variantes/${svg})`)), svg);
+      assert.match(readFileSync(path.join(pasta, svg), 'utf8'), /^<svg [^]*<path fill="rgb\([^]*<\/svg>\n$/, svg);
+    }
+  } finally {
+    rmSync(pasta, { recursive: true, force: true });
+  }
+});
+
+test('a write that fails is status 1: a folder that is not there, a full standard output', () => {
+  assert.equal(correr(['variantes', path.join(tmpdir(), 'casa-modelo-nenhuma', 'pasta')]).status, 1);
+  if (!existsSync('/dev/full')) return;
+  const cheio = openSync('/dev/full', 'w');
+  try {
+    for (const argumentos of [['json'], ['tabela']]) {
+      assert.equal(correr(argumentos, { stdio: ['ignore', cheio, 'pipe'] }).status, 1, argumentos.join(' '));
+    }
+  } finally {
+    closeSync(cheio);
+  }
+});
