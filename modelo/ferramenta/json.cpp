@@ -3,11 +3,12 @@
 // counts, corners and sentences, as the explorer's module writes them), the house's
 // pixels, the canvas's marks, and the scene's corners and edges; and the table of choices
 // the page is built from.
+#include "json.hpp"
+
 #include <cstdio>
 #include <iterator>
 
 #include "escolhas.hpp"
-#include "json.hpp"
 #include "marcas.hpp"
 #include "modelo.hpp"
 #include "subcomandos.hpp"
