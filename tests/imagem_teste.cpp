@@ -108,6 +108,7 @@ public:
         atributos.exclude_kernel = 1;
         atributos.exclude_hv = 1;
         descritor_ = static_cast<int>(syscall(SYS_perf_event_open, &atributos, 0, -1, -1, 0));
+        if (descritor_ < 0) erro_ = errno;
 #endif
     }
     ~FaltasDePagina() {
@@ -120,6 +121,11 @@ public:
         return descritor_ >= 0;
     }
 
+    // Why it could not be opened.
+    const char* porque() const {
+        return std::strerror(erro_);
+    }
+
     // The faults so far, or -1 if they cannot be read.
     std::int64_t contar() const {
         std::uint64_t total = 0;
@@ -129,6 +135,7 @@ public:
 
 private:
     int descritor_ = -1;
+    int erro_ = ENOSYS;
 };
 
 // The faults that `fazer` takes, or -1 if they cannot be read.
@@ -155,7 +162,7 @@ TEST_F(Imagem, LimparimgTakesNewPagesWhenNoneIsThere) {
     if (!faltas.aberto()) {
         GTEST_SKIP() << "this system does not count a thread's page faults "
                         "(perf_event_open): "
-                     << std::strerror(errno);
+                     << faltas.porque();
     }
     // The counter must see the faults of pages written from here, or it shows nothing.
     const std::int64_t paginas = static_cast<std::int64_t>(sizeof img / pagina);
