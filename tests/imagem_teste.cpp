@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 #endif
 
 namespace {
@@ -147,46 +148,57 @@ std::int64_t faltasde(const FaltasDePagina& faltas, Acao fazer) {
     return antes < 0 || depois < 0 ? -1 : depois - antes;
 }
 
-// As when the program starts, none of the picture's pages is there: limparimg has the
-// kernel give new ones rather than write zeros on every page, which would take a page
-// fault for each. Its own code touches the picture once, to mark the last byte; the
-// sanitizers' checks may touch a page or two more. After it, every byte is 0, the mark
-// included, and the picture takes pixels as before.
-TEST_F(Imagem, LimparimgTakesNewPagesWhenNoneIsThere) {
-    const auto pagina = static_cast<std::size_t>(getpagesize());
-    if (madvise(img, sizeof img, MADV_DONTNEED) != 0) {
-        // So limparimg cannot either: it writes zeros, as the other tests check.
-        GTEST_SKIP() << "the picture does not start on a page of this system";
-    }
-    const FaltasDePagina faltas;
+// Why the page faults of the picture cannot be counted here, or "" where they can: the
+// counter must be there, and see the faults of new pages written from here. Leaves
+// none of the picture's pages there.
+std::string semcontagem(const FaltasDePagina& faltas) {
     if (!faltas.aberto()) {
-        GTEST_SKIP() << "this system does not count a thread's page faults "
-                        "(perf_event_open): "
-                     << faltas.porque();
+        return std::string(
+                   "this system does not count a thread's page faults "
+                   "(perf_event_open): ") +
+               faltas.porque();
     }
-    // The counter must see the faults of pages written from here, or it shows nothing.
-    const std::int64_t paginas = static_cast<std::int64_t>(sizeof img / pagina);
+    const auto pagina = static_cast<std::size_t>(getpagesize());
     auto* const bytes = reinterpret_cast<std::uint8_t*>(&img);
     const std::int64_t escritas = faltasde(faltas, [&] {
         for (std::size_t byte = 0; byte < sizeof img; byte += pagina) {
             *static_cast<volatile std::uint8_t*>(bytes + byte) = 1;
         }
     });
+    madvise(img, sizeof img, MADV_DONTNEED);
+    const auto paginas = static_cast<std::int64_t>(sizeof img / pagina);
     if (escritas < paginas) {
-        GTEST_SKIP() << "the page fault counter saw " << escritas << " faults for " << paginas
-                     << " new pages written (an emulator's?)";
+        return "the page fault counter saw " + std::to_string(escritas) + " faults for " +
+               std::to_string(paginas) + " new pages written";
     }
-    ASSERT_EQ(madvise(img, sizeof img, MADV_DONTNEED), 0);
+    return "";
+}
 
+// As when the program starts, none of the picture's pages is there: limparimg has the
+// kernel give new ones rather than write zeros on every page, which would take a page
+// fault for each. Its own code touches the picture once, to mark the last byte; the
+// sanitizers' checks may touch a page or two more. After it, every byte is 0, the mark
+// included, and the picture takes pixels as before. Where the faults cannot be counted
+// (an emulator), the rest is checked and the test says it skipped the count.
+TEST_F(Imagem, LimparimgTakesNewPagesWhenNoneIsThere) {
+    if (madvise(img, sizeof img, MADV_DONTNEED) != 0) {
+        // So limparimg cannot either: it writes zeros, as the other tests check.
+        GTEST_SKIP() << "the picture does not start on a page of this system";
+    }
+    const FaltasDePagina faltas;
+    const std::string porque = semcontagem(faltas);
     const std::int64_t limpeza = faltasde(faltas, [] { limparimg(); });
-    EXPECT_GE(limpeza, 0);
-    EXPECT_LE(limpeza, 3) << "limparimg took " << limpeza << " page faults for the " << paginas
-                          << " pages of the picture: it wrote zeros";
+    auto* const bytes = reinterpret_cast<std::uint8_t*>(&img);
     EXPECT_EQ(std::find_if(bytes, bytes + sizeof img, [](std::uint8_t b) { return b != 0; }),
               bytes + sizeof img);
     alterarpixel(ALTURA - 1, LARGURA - 1, 1, 2, 3);
     EXPECT_EQ(img[ALTURA - 1][LARGURA - 1][2], 3);
     EXPECT_EQ(contarcoloridos(), 1);
+    if (!porque.empty()) GTEST_SKIP() << "the new pages are not seen: " << porque;
+    const auto paginas = static_cast<std::int64_t>(sizeof img) / getpagesize();
+    EXPECT_GE(limpeza, 0);
+    EXPECT_LE(limpeza, 3) << "limparimg took " << limpeza << " page faults for the " << paginas
+                          << " pages of the picture: it wrote zeros";
 }
 #endif
 
