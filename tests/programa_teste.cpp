@@ -318,6 +318,86 @@ TEST(Programa, WaitsForASlowReaderOfANonBlockingPipe) {
     EXPECT_TRUE(lido == esperada.saida) << "the picture came out altered";
 }
 
+// A reader that went away: the picture's first write finds a pipe that nobody reads
+// (the write fails with EPIPE, and the system sends SIGPIPE). With SIGPIPE ignored, as
+// a parent may leave it (the ignoring survives exec), casa reports the failure with
+// status 1. Node.js ignores SIGPIPE on its own, so the npm launcher (CASA_PROGRAMA)
+// does the same for `casa | head`, whose reader reads a little and goes; the native
+// program, SIGPIPE at its default, is ended by it there, as any program is.
+void ignorarsigpipe() {
+    signal(SIGPIPE, SIG_IGN);
+}
+
+void sigpipepadrao() {
+    signal(SIGPIPE, SIG_DFL);
+}
+
+bool sobnode() {
+    return std::getenv("CASA_PROGRAMA") != nullptr;
+}
+
+struct LeitorQueSai {
+    const char* nome;
+    void (*preparar)();  // SIGPIPE's disposition in casa
+    std::size_t lidos;   // what the reader reads before it goes away
+};
+
+void PrintTo(const LeitorQueSai& leitor, std::ostream* saida) {
+    *saida << leitor.nome;
+}
+
+class LeitorQueSaiu : public testing::TestWithParam<LeitorQueSai> {};
+
+TEST_P(LeitorQueSaiu, IsReportedWithStatus1OrEndsCasa) {
+    const LeitorQueSai leitor = GetParam();
+    int cano[2];
+    ASSERT_EQ(pipe(cano), 0);
+    // The reader's end stays with this process alone, or casa would be a reader too.
+    ASSERT_EQ(fcntl(cano[0], F_SETFD, FD_CLOEXEC), 0);
+    const std::string arquivoErro = arquivodoteste("erro");
+    const int erro = open(arquivoErro.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_NE(erro, -1);
+    if (leitor.lidos == 0) close(cano[0]);
+    const pid_t filho = iniciarcasa(cano[1], erro, leitor.preparar);
+    ASSERT_NE(filho, -1);
+    close(cano[1]);
+    close(erro);
+    if (leitor.lidos > 0) {
+        // As head does: what it needs, then gone while casa still writes.
+        std::string lido;
+        char pedaco[1000];
+        while (lido.size() < leitor.lidos) {
+            const ssize_t n = read(cano[0], pedaco, sizeof pedaco);
+            if (n < 0 && errno == EINTR) continue;
+            ASSERT_GT(n, 0) << "the picture ended after " << lido.size() << " bytes";
+            lido.append(pedaco, static_cast<std::size_t>(n));
+        }
+        EXPECT_EQ(lido.compare(0, 3, "P3\n"), 0);
+        close(cano[0]);
+    }
+    int estado = 0;
+    while (waitpid(filho, &estado, 0) == -1) ASSERT_EQ(errno, EINTR);
+    const std::string mensagens = lerarquivo(arquivoErro);
+    std::remove(arquivoErro.c_str());
+    if (leitor.preparar == sigpipepadrao && !sobnode()) {
+        EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGPIPE)
+            << "casa was not ended by SIGPIPE";
+        EXPECT_EQ(mensagens, "");
+        return;
+    }
+    ASSERT_TRUE(WIFEXITED(estado)) << "casa ended by signal " << WTERMSIG(estado);
+    EXPECT_EQ(WEXITSTATUS(estado), 1);
+    EXPECT_EQ(mensagens,
+              std::string("casa: cannot write the picture: ") + std::strerror(EPIPE) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programa, LeitorQueSaiu,
+    testing::Values(LeitorQueSai{"gone_before_with_sigpipe_ignored", ignorarsigpipe, 0},
+                    LeitorQueSai{"gone_part_way_with_sigpipe_ignored", ignorarsigpipe, 10},
+                    LeitorQueSai{"gone_part_way_as_head", sigpipepadrao, 10}),
+    [](const testing::TestParamInfo<LeitorQueSai>& info) { return std::string(info.param.nome); });
+
 // A file-size limit that cuts the picture part-way: the first write takes what fits,
 // the next fails with EFBIG (SIGXFSZ is ignored, as a shell's `ulimit -f` with a trap
 // leaves it). Part of the picture got out, and the run must still fail.
