@@ -5,7 +5,7 @@
 //
 //   CASA_MODELO=build/testes/modelo/ferramenta/casa-modelo node --test tests/propriedades/endereco_teste.mjs
 //
-// after `npm ci` in tests/propriedades/ (the test propriedades/instalar does it).
+// after `npm ci` in tests/propriedades/ (the test propriedades_instalar does it).
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';

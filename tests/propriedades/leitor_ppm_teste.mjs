@@ -8,7 +8,7 @@
 //
 //   CASA_PROGRAMA=build/testes/casa node --test tests/propriedades/leitor_ppm_teste.mjs
 //
-// after `npm ci` in tests/propriedades/ (the test propriedades/instalar does it).
+// after `npm ci` in tests/propriedades/ (the test propriedades_instalar does it).
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
