@@ -460,8 +460,11 @@ TEST_P(FechamentoDaSaida, IsCheckedOnceAndReportedWithStatus1) {
     const std::string destino = caso.destino != nullptr ? caso.destino : arquivoSaida;
     const std::string arquivoErro = arquivodoteste("erro");
     const std::string arquivoRegistro = arquivodoteste("strace");
+    // LeakSanitizer cannot work under a tracer, and gives up; a sanitizers' build has its
+    // leaks checked by every other run.
     std::string comando =
-        "strace -f -qq -o " + arquivoRegistro + " -P " + destino + " -e trace=close";
+        "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -o " +
+        arquivoRegistro + " -P " + destino + " -e trace=close";
     if (caso.injecao != nullptr) comando += std::string(" -e inject=close:") + caso.injecao;
     comando.append(" ").append(entreaspas(caminhocasa()));
     comando.append(" > ").append(destino).append(" 2> ").append(arquivoErro);
