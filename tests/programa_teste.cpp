@@ -500,5 +500,91 @@ TEST(Programa, ReportsAFullDiskWithStatus1) {
 }
 #endif
 
+#ifndef _WIN32
+// Standard output closed at the end, and the close checked. Some file systems report a
+// failed write only when the file is closed (NFS, a full quota); the system call
+// tracer stands in for one, failing the close of casa's standard output, and no other
+// call, with the case's error: -P picks the calls on the output's file alone.
+struct FechamentoQueFalha {
+    const char* nome;
+    const char* injecao;  // strace's -e inject= for close, or nullptr for none
+    const char* destino;  // standard output's file, or nullptr for one of the test's own
+    int erro;             // the errno that the message names, or 0 for a run that succeeds
+};
+
+void PrintTo(const FechamentoQueFalha& caso, std::ostream* saida) {
+    *saida << caso.nome;
+}
+
+class FechamentoDaSaida : public testing::TestWithParam<FechamentoQueFalha> {};
+
+// The calls in strace's log, one a line ("PID close(1) = -1 EIO (...)" with -f), that
+// close descriptor 1; every call in it is a close of the output's file.
+int fechamentosdasaida(const std::string& registro) {
+    int fechamentos = 0;
+    std::istringstream linhas(registro);
+    for (std::string linha; std::getline(linhas, linha);) {
+        fechamentos += linha.find("close(1)") != std::string::npos ? 1 : 0;
+    }
+    return fechamentos;
+}
+
+TEST_P(FechamentoDaSaida, IsCheckedOnceAndReportedWithStatus1) {
+    const FechamentoQueFalha caso = GetParam();
+    if (std::system("strace -qq -o /dev/null true > /dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "strace is missing, or cannot trace here";
+    }
+    char pasta[4096];
+    ASSERT_NE(getcwd(pasta, sizeof pasta), nullptr);
+    const std::string arquivoSaida = std::string(pasta) + "/" + arquivodoteste("saida");
+    const std::string destino = caso.destino != nullptr ? caso.destino : arquivoSaida;
+    const std::string arquivoErro = arquivodoteste("erro");
+    const std::string arquivoRegistro = arquivodoteste("strace");
+    // LeakSanitizer cannot work under a tracer, and gives up; a sanitizers' build has its
+    // leaks checked by every other run.
+    std::string comando =
+        "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -o " +
+        arquivoRegistro + " -P " + destino + " -e trace=close";
+    if (caso.injecao != nullptr) comando += std::string(" -e inject=close:") + caso.injecao;
+    comando.append(" ").append(entreaspas(caminhocasa()));
+    comando.append(" > ").append(destino).append(" 2> ").append(arquivoErro);
+    const int bruto = std::system(comando.c_str());
+    const int estado = WIFEXITED(bruto) ? WEXITSTATUS(bruto) : -1;
+    const std::string saida = lerarquivo(arquivoSaida);
+    const std::string erro = lerarquivo(arquivoErro);
+    const std::string registro = lerarquivo(arquivoRegistro);
+    std::remove(arquivoSaida.c_str());
+    std::remove(arquivoErro.c_str());
+    std::remove(arquivoRegistro.c_str());
+
+    // Closed once: a close that failed, or was interrupted, is not tried again.
+    EXPECT_EQ(fechamentosdasaida(registro), 1) << "strace's log:\n" << registro;
+    if (caso.erro == 0) {
+        EXPECT_EQ(estado, 0);
+        EXPECT_EQ(erro, "");
+        EXPECT_TRUE(saida == executar("").saida) << "the picture came out altered";
+    } else {
+        EXPECT_EQ(estado, 1);
+        EXPECT_EQ(erro, std::string("casa: cannot write the picture: ") + std::strerror(caso.erro) +
+                            "\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programa, FechamentoDaSaida,
+    testing::Values(FechamentoQueFalha{"succeeds", nullptr, nullptr, 0},
+                    FechamentoQueFalha{"io_error", "error=EIO", nullptr, EIO},
+                    // NFS's answer when the server's disk or the user's quota is full.
+                    FechamentoQueFalha{"no_space", "error=ENOSPC", nullptr, ENOSPC},
+                    // On Linux the descriptor is gone, and the last bytes may be lost.
+                    // Only the first close fails, so that one tried again would pass.
+                    FechamentoQueFalha{"interrupted", "error=EINTR:when=1", nullptr, EINTR},
+                    // The first failure is the one reported.
+                    FechamentoQueFalha{"after_a_failed_write", "error=EIO", "/dev/full", ENOSPC}),
+    [](const testing::TestParamInfo<FechamentoQueFalha>& info) {
+        return std::string(info.param.nome);
+    });
+#endif
+
 }  // namespace
 #endif
