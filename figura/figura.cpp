@@ -244,15 +244,15 @@ int main(int argc, char** argv) {
         "%d\" "
         "font-family=\"sans-serif\" font-size=\"%d\">\n",
         LARGURA_FIGURA, topo, LARGURA_FIGURA, topo, LETRA);
-    svg +=
+    escrever(
         "<title>Why casa's house is upside down</title>\n"
         "<desc>Three panels. 1: the house's seven corners and six edges as given, two corners one "
-        "row past the picture. 2: every corner turned 180 degrees about a pivot one column past "
-        "the "
-        "right edge; the house lands past the right edge, and each corner's turned coordinates are "
-        "truncated. 3: the picture is one run of bytes, so a pixel at column 256 or more is "
-        "written "
-        "one row down at column minus 256, and the house comes out upside down.</desc>\n";
+        "row past the picture. 2: every corner turned %g degrees about a pivot one column past "
+        "the right edge; the house lands past the right edge, and each corner's turned "
+        "coordinates are truncated. 3: the picture is one run of bytes, so a pixel at column %d "
+        "or more is written one row down at column minus %d, and the house comes out upside "
+        "down.</desc>\n",
+        static_cast<double>(ANGULO), LARGURA, LARGURA);
     escrever(
         "<defs><marker id=\"ponta\" viewBox=\"0 0 10 10\" refX=\"9\" refY=\"5\" markerWidth=\"8\" "
         "markerHeight=\"8\" orient=\"auto\"><path d=\"M0 0L10 5L0 10z\" "

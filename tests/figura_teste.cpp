@@ -2,7 +2,8 @@
 // in its marks and in its table, is the one geometria turns and the program truncates,
 // and its last panel's pixels are exactly the picture's coloured ones; and to the web
 // page's palette, every colour it is drawn in. (That it is the figure figura makes now is
-// the test figura_documentada.)
+// the test figura_documentada.) And what the documents and the page say of the turn, its
+// angle and the columns the turned house lands in, held to the model of the drawing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "desenho.hpp"
 #include "geometria.hpp"
 #include "imagem.hpp"
+#include "modelo.hpp"
 
 namespace {
 
@@ -184,6 +186,78 @@ TEST(Figura, IsDrawnInThePagesPaletteAndItsHouseInTheProgramsColour) {
     }
     EXPECT_TRUE(usadas.count(casa)) << "the figure's house is not in the program's colour";
     EXPECT_GE(usadas.size(), 5U);
+}
+
+// The text of a document with every run of white space, line ends included, as one space.
+std::string semquebras(const std::string& texto) {
+    std::string uma;
+    for (const char c : texto) {
+        const bool espaco = c == ' ' || c == '\n' || c == '\r' || c == '\t';
+        if (!espaco) {
+            uma += c;
+        } else if (uma.empty() || uma.back() != ' ') {
+            uma += ' ';
+        }
+    }
+    return uma;
+}
+
+// The whole number at the start of `p`, and where it ends; -1 if there is none.
+long numero(const char*& p) {
+    if (*p < '0' || *p > '9') return -1;
+    long valor = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) valor = valor * 10 + (*p - '0');
+    return valor;
+}
+
+// Every document that says how the house is turned says what the model does at the
+// program's choices: "turned N degrees" and "columns A to B" (where the turned corners
+// land), wherever either stands, and each at least as often as a table row asks.
+TEST(Figura, TheDocumentsSayTheTurnAsTheModelDoesIt) {
+    const modelo::Casa& casa = modelo::casadoprograma();
+    std::int32_t primeira = casa.cantos[0].coluna;
+    std::int32_t ultima = primeira;
+    for (const auto& canto : casa.cantos) {
+        primeira = std::min(primeira, canto.coluna);
+        ultima = std::max(ultima, canto.coluna);
+    }
+    ASSERT_GE(primeira, LARGURA) << "the model's turned house is not past the right edge";
+    const long angulo = modelo::PROGRAMA.angulo;
+
+    struct Documento {
+        const char* caminho;
+        int giros;    // how many times at least it says "turned N degrees"
+        int colunas;  // and "columns A to B"
+    };
+    const Documento documentos[] = {
+        {"README.md", 2, 1},   {"web/index.html", 2, 1}, {"docs/figura.svg", 1, 0},
+        {"docs/casa.1", 1, 0}, {"npm/README.md", 1, 0},
+    };
+    for (const Documento& d : documentos) {
+        SCOPED_TRACE(d.caminho);
+        const std::string texto =
+            semquebras(lertudo((std::string(RAIZ_FONTE) + "/" + d.caminho).c_str()));
+        ASSERT_FALSE(texto.empty());
+        int giros = 0;
+        for (const char* p : depoisde(texto, "turned ")) {
+            const long n = numero(p);
+            if (n < 0 || std::strncmp(p, " degrees", 8) != 0) continue;
+            EXPECT_EQ(n, angulo) << "it says the house is turned " << n << " degrees";
+            ++giros;
+        }
+        int colunas = 0;
+        for (const char* p : depoisde(texto, "columns ")) {
+            const long a = numero(p);
+            if (a < 0 || std::strncmp(p, " to ", 4) != 0) continue;
+            p += 4;
+            const long b = numero(p);
+            EXPECT_EQ(a, primeira) << "it says columns " << a << " to " << b;
+            EXPECT_EQ(b, ultima) << "it says columns " << a << " to " << b;
+            ++colunas;
+        }
+        EXPECT_GE(giros, d.giros) << "it no longer says how far the house is turned";
+        EXPECT_GE(colunas, d.colunas) << "it no longer says where the turned house lands";
+    }
 }
 
 }  // namespace

@@ -332,7 +332,8 @@ void sigpipepadrao() {
     signal(SIGPIPE, SIG_DFL);
 }
 
-bool sobnode() {
+// Another program in casa's place (CASA_PROGRAMA): in CI, the npm launcher under Node.js.
+bool outroprograma() {
     return std::getenv("CASA_PROGRAMA") != nullptr;
 }
 
@@ -379,7 +380,7 @@ TEST_P(LeitorQueSaiu, IsReportedWithStatus1OrEndsCasa) {
     while (waitpid(filho, &estado, 0) == -1) ASSERT_EQ(errno, EINTR);
     const std::string mensagens = lerarquivo(arquivoErro);
     std::remove(arquivoErro.c_str());
-    if (leitor.preparar == sigpipepadrao && !sobnode()) {
+    if (leitor.preparar == sigpipepadrao && !outroprograma()) {
         EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGPIPE)
             << "casa was not ended by SIGPIPE";
         EXPECT_EQ(mensagens, "");
@@ -518,13 +519,16 @@ void PrintTo(const FechamentoQueFalha& caso, std::ostream* saida) {
 
 class FechamentoDaSaida : public testing::TestWithParam<FechamentoQueFalha> {};
 
-// The calls in strace's log, one a line ("PID close(1) = -1 EIO (...)" with -f), that
-// close descriptor 1; every call in it is a close of the output's file.
+// The calls in strace's log, one a line ("PID close(1) = -1 EIO (...)" with -f, or
+// "PID close(1 <unfinished ...>" where another process's line comes between), that close
+// descriptor 1; every call in it is a close of the output's file.
 int fechamentosdasaida(const std::string& registro) {
     int fechamentos = 0;
     std::istringstream linhas(registro);
     for (std::string linha; std::getline(linhas, linha);) {
-        fechamentos += linha.find("close(1)") != std::string::npos ? 1 : 0;
+        const auto onde = linha.find("close(1");
+        fechamentos +=
+            onde != std::string::npos && (linha[onde + 7] == ')' || linha[onde + 7] == ' ');
     }
     return fechamentos;
 }
@@ -532,6 +536,8 @@ int fechamentosdasaida(const std::string& registro) {
 TEST_P(FechamentoDaSaida, IsCheckedOnceAndReportedWithStatus1) {
     const FechamentoQueFalha caso = GetParam();
     if (std::system("strace -qq -o /dev/null true > /dev/null 2>&1") != 0) {
+        // CI installs strace, so there a missing tracer is a proof lost, not a machine's lack.
+        if (std::getenv("CI") != nullptr) FAIL() << "strace is missing, or cannot trace here";
         GTEST_SKIP() << "strace is missing, or cannot trace here";
     }
     char pasta[4096];
@@ -544,10 +550,13 @@ TEST_P(FechamentoDaSaida, IsCheckedOnceAndReportedWithStatus1) {
     // leaks checked by every other run.
     std::string comando =
         "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -o " +
-        arquivoRegistro + " -P " + destino + " -e trace=close";
+        entreaspas(arquivoRegistro) + " -P " + entreaspas(destino) + " -e trace=close";
     if (caso.injecao != nullptr) comando += std::string(" -e inject=close:") + caso.injecao;
     comando.append(" ").append(entreaspas(caminhocasa()));
-    comando.append(" > ").append(destino).append(" 2> ").append(arquivoErro);
+    comando.append(" > ")
+        .append(entreaspas(destino))
+        .append(" 2> ")
+        .append(entreaspas(arquivoErro));
     const int bruto = std::system(comando.c_str());
     const int estado = WIFEXITED(bruto) ? WEXITSTATUS(bruto) : -1;
     const std::string saida = lerarquivo(arquivoSaida);

@@ -2,8 +2,9 @@
 # picture, with LF and with CR LF line ends, are those of what the program writes: the
 # README and the manual page give both, the npm package's README the LF one alone. A
 # size is written as the documents write it, with a comma between thousands (396,119).
-# In: CASA, EMULADOR (what runs it, if anything does), PASTA, DOCUMENTOS and
-# DOCUMENTOS_LF (lists of files).
+# In: CASA, EMULADOR (what runs it, if anything does), PASTA, RAIZ (the source's top),
+# DOCUMENTOS and DOCUMENTOS_LF (lists of files, from RAIZ).
+cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${EMULADOR} "${CASA}" OUTPUT_FILE "${PASTA}/somas.ppm" RESULT_VARIABLE resultado)
 if(NOT resultado EQUAL 0)
   message(FATAL_ERROR "casa exited with ${resultado}")
@@ -32,9 +33,21 @@ foreach(forma lf crlf)
   milhares(bytes_${forma} ${tamanho})
 endforeach()
 
-# conferir(DOCUMENT FORM...): the document gives the sum and the size of each form.
+# Each document gives each figure where it says which form it is of, so that a figure of
+# one form given for the other fails too: one fragment a line, @...@ the figures.
+set(lugares_README.md
+    "| Linux (LF) | @bytes_lf@ | `@soma_lf@` |"
+    "| Windows (CR LF) | @bytes_crlf@ | `@soma_crlf@` |")
+set(lugares_docs/casa.1
+    "carriage return and a line feed (@bytes_crlf@ bytes)"
+    "line feed alone (@bytes_lf@ bytes)"
+    "@soma_lf@\nfor the picture with line feeds;"
+    "@soma_crlf@\nfor the picture with carriage returns and line feeds.")
+
+# conferir(DOCUMENT FORM...): the document gives the sum and the size of each form, and
+# each in its place where the table above names places for it.
 function(conferir documento)
-  file(READ "${documento}" conteudo)
+  file(READ "${RAIZ}/${documento}" conteudo)
   foreach(forma ${ARGN})
     foreach(fato "${soma_${forma}}" "${bytes_${forma}}")
       string(FIND "${conteudo}" "${fato}" onde)
@@ -43,6 +56,13 @@ function(conferir documento)
       endif()
     endforeach()
   endforeach()
+  foreach(lugar IN LISTS lugares_${documento})
+    string(CONFIGURE "${lugar}" esperado @ONLY)
+    string(FIND "${conteudo}" "${esperado}" onde)
+    if(onde EQUAL -1)
+      message(FATAL_ERROR "${documento} does not say, in its place: ${esperado}")
+    endif()
+  endforeach()
 endfunction()
 foreach(documento ${DOCUMENTOS})
   conferir("${documento}" lf crlf)
@@ -50,4 +70,4 @@ endforeach()
 foreach(documento ${DOCUMENTOS_LF})
   conferir("${documento}" lf)
 endforeach()
-message(STATUS "LF ${bytes_lf} bytes, ${soma_lf}; CR LF ${bytes_crlf} bytes, ${soma_crlf}: in every document")
+message(STATUS "LF ${bytes_lf} bytes, ${soma_lf}; CR LF ${bytes_crlf} bytes, ${soma_crlf}: in every document, each in its place")

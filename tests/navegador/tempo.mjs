@@ -66,7 +66,7 @@ const PAGINA_PNG = vigiado(`<!DOCTYPE html>
 <body>
 <main>
   <h1>casa</h1>
-  <figure id="figura"><div class="moldura"><img id="quadro" src="casa.png" width="256" height="256" alt="The picture casa draws"></div></figure>
+  <figure id="imagem"><div class="moldura"><img id="quadro" src="casa.png" width="256" height="256" alt="The picture casa draws"></div></figure>
 </main>
 </body>
 </html>
