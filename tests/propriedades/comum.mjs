@@ -1,7 +1,7 @@
-// What the property tests share: each property run from one fixed seed, so that a
-// failure in CI is the same failure, and the same shrunk input, on any machine.
-// CASA_SEMENTE, a whole number, runs them from another seed (to try new inputs; a
-// failure prints its seed, which reproduces it).
+// What the property tests share: every property's generator starts from the same number,
+// so that a failure in CI is the same failure, and the same shrunk input, on any machine.
+// CASA_SEMENTE, a whole number, starts it from another (to try new inputs; a failure
+// prints the number it started from, which reproduces it).
 import fc from 'fast-check';
 
 export const SEMENTE = process.env.CASA_SEMENTE ? Number(process.env.CASA_SEMENTE) : 50;
