@@ -16,7 +16,8 @@ vm.runInContext(`const ESCOLHAS = ${JSON.stringify(TABELA.escolhas)};\n` +
                 readFileSync(new URL('../web/endereco.js', import.meta.url), 'utf8'), contexto);
 // Objects made in the context, compared as plain data.
 const ler = (hash) => JSON.parse(JSON.stringify(vm.runInContext(`lerendereco(${JSON.stringify(hash)})`, contexto)));
-const escrever = (estado) => vm.runInContext(`escreverendereco(${JSON.stringify(estado)})`, contexto);
+const escrever = (estado, pixel = null) =>
+  vm.runInContext(`escreverendereco(${JSON.stringify(estado)}, ${JSON.stringify(pixel)})`, contexto);
 const estado = (trocadas, angulo = 180) => ({ valores: [...trocadas, angulo] });
 const PROGRAMA = estado([0, 0, 0, 0]);
 
@@ -95,7 +96,7 @@ test('an address longer than 512 characters is not read at all', () => {
   // At 512, still read.
   const justo = `#pi=true&${'&'.repeat(512 - 'pi=true&'.length)}`;
   assert.equal(justo.length - 1, 512);
-  assert.deepEqual(ler(justo), { estado: estado([1, 0, 0, 0]), ignorados: [] });
+  assert.deepEqual(ler(justo), { estado: estado([1, 0, 0, 0]), pixel: null, ignorados: [] });
 });
 
 test('writes each state as its shortest address, which reads back as the same state', () => {
@@ -111,7 +112,7 @@ test('writes each state as its shortest address, which reads back as the same st
   for (let bits = 0; bits < 16; bits++) {
     for (const angulo of [0, 1, 179, 180, 181, 359]) {
       const s = estado([0, 1, 2, 3].map((i) => (bits >> i) & 1), angulo);
-      assert.deepEqual(ler(`#${escrever(s)}`), { estado: s, ignorados: [] }, JSON.stringify(s));
+      assert.deepEqual(ler(`#${escrever(s)}`), { estado: s, pixel: null, ignorados: [] }, JSON.stringify(s));
     }
   }
 });
@@ -124,11 +125,67 @@ test('every row of the table: each of its values read back, and one past each en
       s.valores[i] = v;
       const endereco = escrever(s);
       assert.equal(endereco === '', v === e.programa, `${e.nome} at ${v}: "${endereco}"`);
-      assert.deepEqual(ler(`#${endereco}`), { estado: s, ignorados: [] }, `${e.nome} at ${v}`);
+      assert.deepEqual(ler(`#${endereco}`), { estado: s, pixel: null, ignorados: [] }, `${e.nome} at ${v}`);
     }
     const fora = e.palavras ? [`${e.palavras[1]}x`, `${e.maximo + 1}`] : [`${e.minimo - 1}`, `${e.maximo + 1}`];
     for (const texto of fora) {
       assert.equal(ler(`#${e.nome}=${texto}`).ignorados.length, 1, `${e.nome}=${texto}`);
     }
   });
+});
+
+// The pixel whose story the page tells: ROW,COLUMN under the key of the choice named
+// pixel, whose own values are words. What cannot be a pixel, or a second one, is left
+// out with one line, and the rest of the address is read as it would be without it.
+test('reads the pixel of an address, and refuses a broken or a second one plainly', () => {
+  const FORA = '(a pixel is ROW,COLUMN, each a whole number from 0 to 255)';
+  const casos = [
+    ['the issue\'s example', '#angle=179&pixel=158,45', estado([0, 0, 0, 0], 179), [158, 45], []],
+    ['the corners of the picture', '#pixel=0,0', PROGRAMA, [0, 0], []],
+    ['the last row and column', '#pixel=255,255', PROGRAMA, [255, 255], []],
+    ['leading zeros, in three digits', '#pixel=007,045', PROGRAMA, [7, 45], []],
+    ['with the choice of the same key, either order', '#pixel=floor&pixel=1,2', estado([0, 1, 0, 0]), [1, 2], []],
+    ['the pixel first, then the choice', '#pixel=1,2&pixel=floor', estado([0, 1, 0, 0]), [1, 2], []],
+    ['the comma escaped', '#pixel=3%2C4', PROGRAMA, [3, 4], []],
+    ['a row past the picture', '#pixel=256,0', PROGRAMA, null, [`“pixel=256,0” ${FORA}`]],
+    ['a column past the picture', '#pi=true&pixel=0,256', estado([1, 0, 0, 0]), null, [`“pixel=0,256” ${FORA}`]],
+    ['a negative row', '#pixel=-1,0', PROGRAMA, null, [`“pixel=-1,0” ${FORA}`]],
+    ['one number', '#pixel=158', PROGRAMA, null, [`“pixel=158” ${FORA}`]],
+    ['three numbers', '#pixel=1,2,3', PROGRAMA, null, [`“pixel=1,2,3” ${FORA}`]],
+    ['an empty column', '#pixel=1,', PROGRAMA, null, [`“pixel=1,” ${FORA}`]],
+    ['an empty row', '#pixel=,1', PROGRAMA, null, [`“pixel=,1” ${FORA}`]],
+    ['four digits', '#pixel=0001,1', PROGRAMA, null, [`“pixel=0001,1” ${FORA}`]],
+    ['a space', '#pixel=1,%202', PROGRAMA, null, [`“pixel=1,%202” ${FORA}`]],
+    ['a fraction', '#pixel=1.5,2', PROGRAMA, null, [`“pixel=1.5,2” ${FORA}`]],
+    ['a sign', '#pixel=+1,2', PROGRAMA, null, [`“pixel=+1,2” ${FORA}`]],
+    ['markup', '#pixel=1,<b>2</b>', PROGRAMA, null, [`“pixel=1,<b>2</b>” ${FORA}`]],
+    ['Arabic-Indic digits', `#pixel=${encodeURIComponent('١,٢')}`, PROGRAMA, null,
+     [`“pixel=${encodeURIComponent('١,٢')}” ${FORA}`]],
+    ['a second pixel: the first stands', '#pixel=1,2&angle=179&pixel=3,4', estado([0, 0, 0, 0], 179), [1, 2],
+     ['“pixel=3,4” (a second pixel)']],
+    ['a second pixel after a broken one is the first', '#pixel=300,1&pixel=3,4', PROGRAMA, [3, 4],
+     [`“pixel=300,1” ${FORA}`]],
+    ['a word that is no choice of pixel', '#pixel=middle', PROGRAMA, null, ['“pixel=middle” (pixel is truncate or floor)']],
+  ];
+  for (const [nome, hash, esperado, pixel, ignorados] of casos) {
+    assert.deepEqual(ler(hash), { estado: esperado, pixel, ignorados }, nome);
+  }
+});
+
+test('writes the pixel after the choices, and reads it back', () => {
+  const casos = [
+    [PROGRAMA, [158, 45], 'pixel=158,45'],
+    [estado([0, 0, 0, 0], 179), [158, 45], 'angle=179&pixel=158,45'],
+    [estado([0, 1, 0, 0]), [0, 255], 'pixel=floor&pixel=0,255'],
+    [estado([1, 1, 1, 1], 0), [255, 0], 'pi=true&pixel=floor&t=double&address=clipped&angle=0&pixel=255,0'],
+  ];
+  for (const [s, pixel, endereco] of casos) {
+    assert.equal(escrever(s, pixel), endereco);
+    assert.deepEqual(ler(`#${endereco}`), { estado: s, pixel, ignorados: [] }, endereco);
+  }
+  for (const linha of [0, 1, 127, 128, 254, 255]) {
+    for (const coluna of [0, 45, 255]) {
+      assert.deepEqual(ler(`#${escrever(PROGRAMA, [linha, coluna])}`).pixel, [linha, coluna]);
+    }
+  }
 });
