@@ -25,7 +25,6 @@
     const vezes = Math.round(parseFloat(getComputedStyle($('moldura')).getPropertyValue('--lado-tela')) / LADO);
     const desvio = (x) => (Math.ceil(x * razao - 0.01) - x * razao) / razao;
     for (const moldura of document.querySelectorAll('.moldura')) {
-      const quadro = moldura.firstElementChild;
       // Down the page, what stands above may leave the frame between CSS pixels, and an
       // engine may put a transformed picture there a screen pixel off: the frame is first
       // moved onto a whole CSS pixel, by a relative offset, which moves nothing else.
@@ -39,8 +38,11 @@
       const caixa = moldura.getBoundingClientRect();
       const transformacao = `translate(${desvio(caixa.left + window.scrollX)}px, ` +
                             `${desvio(caixa.top + window.scrollY)}px) scale(${vezes / razao})`;
-      // Only a change is written, or each layout would ask for another.
-      if (quadro.style.transform !== transformacao) quadro.style.transform = transformacao;
+      // Only a change is written, or each layout would ask for another. A frame's every
+      // child is moved alike: the picture and what is drawn over it.
+      for (const quadro of moldura.children) {
+        if (quadro.style.transform !== transformacao) quadro.style.transform = transformacao;
+      }
     }
     $('ampliacao').textContent = vezes === 1
       ? 'each a pixel of this screen'

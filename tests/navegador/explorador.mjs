@@ -11,7 +11,7 @@ import { abrir, ALTURA, contexto, falhas, guardartela, LARGURA, mediana, verific
 // The "What if" explorer is held to the model built natively: casa-modelo, of the native
 // build (CASA_MODELO names another), prints its house for any choices as JSON, with the
 // canvas's marks, and the table of choices the page is built from.
-const MODELO = process.env.CASA_MODELO ||
+export const MODELO = process.env.CASA_MODELO ||
   path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build/testes/modelo/ferramenta/casa-modelo');
 function casamodelo(argumentos) {
   const feito = spawnSync(MODELO, argumentos, { encoding: 'utf8', maxBuffer: 1 << 22 });

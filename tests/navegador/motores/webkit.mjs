@@ -14,7 +14,8 @@ import path from 'node:path';
 const espera = (ms) => new Promise((pronto) => setTimeout(pronto, ms));
 
 // The protocol's codes of the keys the checks press that have no character of their own.
-const TECLAS = { ArrowLeft: '\uE012', ArrowRight: '\uE014', Home: '\uE011' };
+const TECLAS = { ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015', Home: '\uE011',
+                 Escape: '\uE00C', Shift: '\uE008' };
 
 // MiniBrowser comes in the library's package, in a folder of the machine's
 // architecture: dpkg says where.
@@ -83,6 +84,14 @@ export async function iniciar({ proxy }) {
   const id = `/session/${sessao.sessionId}`;
   const avaliar = (funcao, argumento) =>
     comando('POST', `${id}/execute/sync`, { script: `return (${funcao})(arguments[0]);`, args: [argumento] });
+  // A pointer pressed at the first point, moved through the rest, and let go.
+  async function ponteiro(tipo, pontos) {
+    const mover = ([x, y]) => ({ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport', duration: 0 });
+    await comando('POST', `${id}/actions`, { actions: [{ type: 'pointer', id: tipo, parameters: { pointerType: tipo },
+      actions: [mover(pontos[0]), { type: 'pointerDown', button: 0 }, ...pontos.slice(1).map(mover),
+                { type: 'pointerUp', button: 0 }] }] });
+    await comando('DELETE', `${id}/actions`);
+  }
 
   async function abrir(endereco, { largura, altura }) {
     // The window's size, less what MiniBrowser shows above the page.
@@ -100,14 +109,19 @@ export async function iniciar({ proxy }) {
         await comando('POST', `${id}/window/rect`, { width: j.largura, height: j.altura + borda });
       },
       capturar: async () => Buffer.from(await comando('GET', `${id}/screenshot`), 'base64'),
-      // Focus, then the key, through the protocol's own keyboard (its actions).
+      // Focus, then the key, through the protocol's own keyboard (its actions), held with
+      // Shift where it is named 'Shift+ArrowDown'.
       async teclar(seletor, tecla) {
         await avaliar((s) => document.querySelector(s).focus(), seletor);
-        const valor = TECLAS[tecla] || tecla;
+        const valores = tecla.split(/\+(?=.)/).map((t) => TECLAS[t] || t);
         await comando('POST', `${id}/actions`, { actions: [{ type: 'key', id: 'teclado', actions: [
-          { type: 'keyDown', value: valor }, { type: 'keyUp', value: valor }] }] });
+          ...valores.map((value) => ({ type: 'keyDown', value })),
+          ...valores.reverse().map((value) => ({ type: 'keyUp', value }))] }] });
         await comando('DELETE', `${id}/actions`);
       },
+      // The mouse, at points of the window in CSS pixels, through the protocol's pointer.
+      apontar: (x, y) => ponteiro('mouse', [[x, y]]),
+      arrastar: (pontos) => ponteiro('mouse', pontos),
       async baixar(seletor) {
         const destino = path.join(lar, 'casa.ppm');
         rmSync(destino, { force: true });

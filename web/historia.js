@@ -1,0 +1,259 @@
+// The story of a pixel: the reader points at a pixel of the program's picture or of the
+// What if picture, with a mouse, a pen or a finger, or moves a cursor over it with the
+// keyboard, and a panel below that picture tells, in the model's own sentences, which
+// samples of which edge wrote it and with what numbers, marking on the picture the pixel
+// and, faintly, the other pixels those edges wrote. Declarations only: montar.mjs puts
+// them into explorador.js's own scope, which calls criarhistoria once the model runs.
+//
+//   criarhistoria(modelo, aoescolher) -> { ir(pixel, onde), atualizar(), pixel() }
+//
+// `modelo` is the explorer module's exports; `aoescolher(pixel)` is told of each pixel
+// the reader chooses, or of none when the reader leaves (Escape). A pixel is [row,
+// column]; `onde` is 'programa' (the program's picture) or 'variante' (What if's).
+
+function criarhistoria(modelo, aoescolher) {
+  const LADO_HISTORIA = 256;
+  const porId = (id) => document.getElementById(id);
+  const decodificar = new TextDecoder();
+  // How to point, which each picture names as its description; the page holds it only
+  // where this script runs, and says without it that it needs JavaScript.
+  const dica = document.createElement('p');
+  dica.id = 'dica-historia';
+  dica.textContent = 'Point at a pixel of either picture, or move to one with the Tab key and then with the arrow ' +
+    'keys (Shift: 16 at a time; Escape leaves), and the model tells its story below that picture: which samples ' +
+    'of which edge wrote it, or which came nearest, and with what numbers.';
+  document.querySelector('#explorador .legenda').after(dica);
+  const QUADROS = {
+    programa: { quadro: porId('quadro'), depois: porId('imagem'), nome: 'the program\'s picture' },
+    variante: { quadro: porId('quadro-variante'), depois: porId('dica-historia'), nome: 'the What if picture' },
+  };
+  // The arrow keys' steps, in rows and columns.
+  const PASSOS = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1] };
+  const PASSO_LONGO = 16;
+
+  let escolhido = null;
+  let onde = null;
+  let ultima = null;
+
+  // The panel: a heading naming the pixel, the model's sentences, and its numbers. It is
+  // a live region, so that a screen reader reads each new story as the cursor moves.
+  const painel = document.createElement('section');
+  painel.id = 'historia';
+  painel.className = 'historia';
+  painel.hidden = true;
+  painel.setAttribute('aria-live', 'polite');
+  painel.setAttribute('aria-labelledby', 'titulo-historia');
+  const titulo = document.createElement('h3');
+  titulo.id = 'titulo-historia';
+  const frases = document.createElement('div');
+  frases.id = 'frases-historia';
+  const tabela = document.createElement('table');
+  tabela.id = 'numeros-historia';
+  painel.append(titulo, frases, tabela);
+
+  // Over each picture, a canvas of its size in screen pixels, which the page's script
+  // puts on the screen's pixels with the picture (quadro.js moves every child of a
+  // frame): the cursor and the marks, drawn in whole screen pixels on the picture's grid.
+  for (const [nome, q] of Object.entries(QUADROS)) {
+    const sobre = document.createElement('canvas');
+    sobre.className = 'sobreposicao';
+    sobre.setAttribute('aria-hidden', 'true');
+    sobre.width = sobre.height = LADO_HISTORIA;
+    q.quadro.parentElement.append(sobre);
+    q.sobre = sobre;
+    q.quadro.tabIndex = 0;
+    q.quadro.setAttribute('aria-describedby', 'dica-historia');
+    q.quadro.addEventListener('keydown', (evento) => teclar(evento, nome));
+    escutarponteiro(q.quadro, nome);
+    window.casaAcompanharQuadro(q.quadro.parentElement);
+  }
+
+  // The picture's pixel under a point of the window.
+  function pixelem(nome, x, y) {
+    const caixa = QUADROS[nome].quadro.getBoundingClientRect();
+    const dentro = (v, inicio, lado) =>
+      Math.min(LADO_HISTORIA - 1, Math.max(0, Math.floor(((v - inicio) / lado) * LADO_HISTORIA)));
+    return [dentro(y, caixa.top, caixa.height), dentro(x, caixa.left, caixa.width)];
+  }
+
+  // A mouse or a pen points as it is pressed and as it is dragged; a finger, as it taps
+  // (a finger dragged scrolls the page, as anywhere else). A drag asks for one story a
+  // frame, the last point's.
+  function escutarponteiro(quadro, nome) {
+    let arrastando = false;
+    let pendente = null;
+    const apontar = (evento) => {
+      const pedido = pendente === null;
+      pendente = pixelem(nome, evento.clientX, evento.clientY);
+      if (pedido) {
+        requestAnimationFrame(() => {
+          const pixel = pendente;
+          pendente = null;
+          escolher(pixel, nome);
+        });
+      }
+    };
+    quadro.addEventListener('pointerdown', (evento) => {
+      if (evento.pointerType === 'touch' || evento.button !== 0) return;
+      arrastando = true;
+      quadro.setPointerCapture(evento.pointerId);
+      apontar(evento);
+    });
+    quadro.addEventListener('pointermove', (evento) => {
+      if (arrastando) apontar(evento);
+    });
+    for (const fim of ['pointerup', 'pointercancel']) quadro.addEventListener(fim, () => (arrastando = false));
+    quadro.addEventListener('click', apontar);
+    quadro.addEventListener('dragstart', (evento) => evento.preventDefault());
+  }
+
+  // The arrow keys move the cursor a pixel, with Shift PASSO_LONGO, and stop at the
+  // picture's edges; the first puts it on the pixel chosen last, or the top left one.
+  // Escape leaves it.
+  function teclar(evento, nome) {
+    if (evento.key === 'Escape') {
+      if (escolhido !== null) {
+        evento.preventDefault();
+        sair();
+      }
+      return;
+    }
+    const passo = PASSOS[evento.key];
+    if (!passo || evento.altKey || evento.ctrlKey || evento.metaKey) return;
+    evento.preventDefault();
+    const vezes = evento.shiftKey ? PASSO_LONGO : 1;
+    const limite = (v) => Math.min(LADO_HISTORIA - 1, Math.max(0, v));
+    const pixel = escolhido === null ? [0, 0]
+      : [limite(escolhido[0] + passo[0] * vezes), limite(escolhido[1] + passo[1] * vezes)];
+    escolher(pixel, nome);
+  }
+
+  function escolher(pixel, nome) {
+    if (escolhido !== null && pixel[0] === escolhido[0] && pixel[1] === escolhido[1] && nome === onde) return;
+    ir(pixel, nome);
+    aoescolher(escolhido);
+  }
+
+  function sair() {
+    deixar();
+    aoescolher(null);
+  }
+
+  function deixar() {
+    escolhido = null;
+    ultima = null;
+    onde = null;
+    limpar();
+    painel.hidden = true;
+  }
+
+  function limpar() {
+    for (const q of Object.values(QUADROS)) q.sobre.getContext('2d').clearRect(0, 0, q.sobre.width, q.sobre.height);
+  }
+
+  // Screen pixels a picture pixel, as the page's stylesheet sized the frames.
+  function vezesnatela() {
+    const lado = parseFloat(getComputedStyle(porId('moldura')).getPropertyValue('--lado-tela'));
+    return Math.max(1, Math.round(lado / LADO_HISTORIA));
+  }
+
+  // The cursor, a ring of dark then light screen pixels around the pixel's square, and
+  // the other pixels of its edges lightened.
+  function marcar(historia) {
+    limpar();
+    const sobre = QUADROS[onde].sobre;
+    const k = vezesnatela();
+    if (sobre.width !== k * LADO_HISTORIA) sobre.width = sobre.height = k * LADO_HISTORIA;
+    const pintura = sobre.getContext('2d');
+    pintura.fillStyle = 'rgb(255 255 255 / 45%)';
+    for (const [linha, coluna] of historia.rastro) pintura.fillRect(coluna * k, linha * k, k, k);
+    const largura = Math.max(1, Math.round(window.devicePixelRatio || 1));
+    const [y, x] = [historia.linha * k, historia.coluna * k];
+    const anel = (cor, fora) => {
+      pintura.fillStyle = cor;
+      pintura.fillRect(x - fora, y - fora, k + 2 * fora, largura);
+      pintura.fillRect(x - fora, y + k + fora - largura, k + 2 * fora, largura);
+      pintura.fillRect(x - fora, y - fora, largura, k + 2 * fora);
+      pintura.fillRect(x + k + fora - largura, y - fora, largura, k + 2 * fora);
+    };
+    anel('#fff', 2 * largura);
+    anel('#000', largura);
+  }
+
+  const celula = (tipo, texto) => {
+    const c = document.createElement(tipo);
+    c.textContent = texto;
+    if (tipo === 'th') c.scope = 'row';
+    return c;
+  };
+
+  // The numbers, one column an edge (or the nearest one, for a black pixel).
+  function numeros(historia) {
+    const linhas = historia.arestas.length > 0
+      ? [['Edge', (a) => `corner ${a.de} to corner ${a.ate}`],
+        ['Samples that land', (a) => `${a.quantas} of ${a.amostras}: ${a.primeira} to ${a.ultima}`],
+        ['The first one\'s t', (a) => a.t],
+        ['t as counted', (a) => a.tcontado],
+        ['Its point', (a) => `row ${a.linhaponto}, column ${a.colunaponto}`],
+        ['Made whole', (a) => `row ${a.linhainteira}, column ${a.colunainteira}`],
+        ['Address', (a) => `${a.endereco}`],
+        ['Falls on', (a) => `row ${a.cailinha}, column ${a.caicoluna}`]]
+      : [['Nearest edge', (p) => `corner ${p.de} to corner ${p.ate}`],
+        ['Its sample', (p) => `${p.amostra}`],
+        ['Lands on', (p) => `row ${p.linha}, column ${p.coluna}`],
+        ['Distance', (p) => `${p.distancia} pixels`]];
+    const colunas = historia.arestas.length > 0 ? historia.arestas : historia.proxima ? [historia.proxima] : [];
+    const legenda = document.createElement('caption');
+    legenda.textContent = 'Its numbers';
+    const corpo = document.createElement('tbody');
+    for (const [rotulo, valor] of colunas.length > 0 ? linhas : []) {
+      const linha = document.createElement('tr');
+      linha.append(celula('th', rotulo), ...colunas.map((a) => celula('td', valor(a))));
+      corpo.append(linha);
+    }
+    tabela.replaceChildren(legenda, corpo);
+    tabela.hidden = colunas.length === 0;
+  }
+
+  // Tells the story of `pixel` in the picture `nome`, under that picture.
+  function ir(pixel, nome) {
+    const inicio = performance.now();
+    escolhido = pixel;
+    const mudou = onde !== nome;
+    onde = nome;
+    const tamanho = modelo.historia(pixel[0], pixel[1], nome === 'programa' ? 1 : 0);
+    if (tamanho === 0) return;
+    const historia = JSON.parse(decodificar.decode(new Uint8Array(modelo.memory.buffer, modelo.texto(), tamanho)));
+    titulo.textContent = `Row ${historia.linha}, column ${historia.coluna}, in ${QUADROS[nome].nome}`;
+    frases.replaceChildren(...historia.frases.map((f) => celula('p', f)));
+    numeros(historia);
+    painel.dataset.pixel = `${historia.linha},${historia.coluna}`;
+    painel.dataset.onde = nome;
+    if (mudou || painel.hidden) {
+      QUADROS[nome].depois.after(painel);
+      painel.hidden = false;
+      // What stands below the panel moved: its pictures back onto the screen's pixels.
+      window.casaAcompanharQuadro(QUADROS.variante.quadro.parentElement);
+    }
+    ultima = historia;
+    marcar(historia);
+    // How long the story took, for the page test: moving the cursor must make no long task.
+    performance.measure('casa:historia', { start: inicio });
+  }
+
+  // The choices changed: the same pixel's story in What if's new picture.
+  function atualizar() {
+    if (escolhido !== null && onde === 'variante') ir(escolhido, onde);
+  }
+
+  // A new size of squares (a zoom, another screen): the marks drawn again.
+  window.addEventListener('resize', () => {
+    if (ultima !== null) marcar(ultima);
+  });
+
+  return {
+    ir: (pixel, nome) => (pixel === null ? deixar() : ir(pixel, nome)),
+    atualizar,
+    pixel: () => escolhido,
+  };
+}
