@@ -147,8 +147,14 @@ function criarhistoria(modelo, aoescolher) {
     painel.hidden = true;
   }
 
+  // Only what was drawn is cleared: a whole canvas of the screen's pixels is some
+  // millions of bytes, too many to clear at each step of the cursor on a slow phone.
+  let sujo = null;
   function limpar() {
-    for (const q of Object.values(QUADROS)) q.sobre.getContext('2d').clearRect(0, 0, q.sobre.width, q.sobre.height);
+    if (sujo === null) return;
+    const [sobre, x0, y0, x1, y1] = sujo;
+    sobre.getContext('2d').clearRect(x0, y0, x1 - x0, y1 - y0);
+    sujo = null;
   }
 
   // Screen pixels a picture pixel, as the page's stylesheet sized the frames.
@@ -163,12 +169,20 @@ function criarhistoria(modelo, aoescolher) {
     limpar();
     const sobre = QUADROS[onde].sobre;
     const k = vezesnatela();
-    if (sobre.width !== k * LADO_HISTORIA) sobre.width = sobre.height = k * LADO_HISTORIA;
+    if (sobre.width !== k * LADO_HISTORIA) {
+      sobre.width = sobre.height = k * LADO_HISTORIA;
+      sujo = null;
+    }
     const pintura = sobre.getContext('2d');
     pintura.fillStyle = 'rgb(255 255 255 / 45%)';
-    for (const [linha, coluna] of historia.rastro) pintura.fillRect(coluna * k, linha * k, k, k);
     const largura = Math.max(1, Math.round(window.devicePixelRatio || 1));
     const [y, x] = [historia.linha * k, historia.coluna * k];
+    sujo = [sobre, x - 2 * largura, y - 2 * largura, x + k + 2 * largura, y + k + 2 * largura];
+    for (const [linha, coluna] of historia.rastro) {
+      pintura.fillRect(coluna * k, linha * k, k, k);
+      sujo = [sobre, Math.min(sujo[1], coluna * k), Math.min(sujo[2], linha * k),
+              Math.max(sujo[3], (coluna + 1) * k), Math.max(sujo[4], (linha + 1) * k)];
+    }
     const anel = (cor, fora) => {
       pintura.fillStyle = cor;
       pintura.fillRect(x - fora, y - fora, k + 2 * fora, largura);
@@ -246,10 +260,11 @@ function criarhistoria(modelo, aoescolher) {
     if (escolhido !== null && onde === 'variante') ir(escolhido, onde);
   }
 
-  // A new size of squares (a zoom, another screen): the marks drawn again.
-  window.addEventListener('resize', () => {
+  // A new size of squares (a zoom, another screen): the marks drawn again, in the next
+  // frame, once the stylesheet has the screen's new ratio.
+  window.addEventListener('resize', () => requestAnimationFrame(() => {
     if (ultima !== null) marcar(ultima);
-  });
+  }));
 
   return {
     ir: (pixel, nome) => (pixel === null ? deixar() : ir(pixel, nome)),

@@ -50,7 +50,7 @@ function lerpainel(aba) {
       numeros: Object.fromEntries(Array.from(p.querySelectorAll('#numeros-historia tr'),
                                              (r) => [r.cells[0].textContent, Array.from(r.cells).slice(1).map((c) => c.textContent)])),
       vivo: p.getAttribute('aria-live'), embaixo: p.previousElementSibling && p.previousElementSibling.id === quadro,
-      endereco: location.hash.replace(/^#/, ''), filhos: p.querySelectorAll('#frases-historia *').length,
+      endereco: location.hash.replace(/^#/, ''), filhos: p.querySelectorAll('#frases-historia p *').length,
     };
   });
 }
@@ -202,7 +202,8 @@ const PIXELS_QUEBRADOS = [
   { endereco: 'pixel=256,0', diz: /“pixel=256,0” \(a pixel is ROW,COLUMN, each a whole number from 0 to 255\)/ },
   { endereco: 'pixel=12', diz: /“pixel=12” \(a pixel is ROW,COLUMN/ },
   { endereco: 'pixel=192,128&pixel=3,4', pixel: [192, 128], diz: /“pixel=3,4” \(a second pixel\)/ },
-  { endereco: 'pixel=1,<b>2</b>', diz: /“pixel=1,<b>2<\/b>” \(a pixel is ROW,COLUMN/ },
+  // An engine may keep the address's markup escaped (%3Cb%3E): shown back either way, as text.
+  { endereco: 'pixel=1,<b>2</b>', diz: /“pixel=1,(<b>2<\/b>|%3Cb%3E2%3C\/b%3E)” \(a pixel is ROW,COLUMN/ },
 ];
 
 export async function conferirpixelsquebrados(motor) {
@@ -326,8 +327,9 @@ export async function conferirtarefas(motor) {
     if (aba.lentidao) await aba.lentidao(vezes);
     await aba.avaliar(() => {
       performance.clearMeasures('casa:historia');
+      const nova = !window.casaLongas;
       window.casaLongas = [];
-      if (PerformanceObserver.supportedEntryTypes.includes('longtask')) {
+      if (nova && PerformanceObserver.supportedEntryTypes.includes('longtask')) {
         new PerformanceObserver((lista) => casaLongas.push(...lista.getEntries().map((e) => e.duration)))
           .observe({ type: 'longtask' });
       }
