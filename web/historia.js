@@ -78,9 +78,11 @@ function criarhistoria(modelo, aoescolher) {
 
   // A mouse or a pen points as it is pressed and as it is dragged; a finger, as it taps
   // (a finger dragged scrolls the page, as anywhere else). A drag asks for one story a
-  // frame, the last point's.
+  // frame, the last point's. The click that ends a press is not a point of its own: the
+  // panel may have moved the picture under the pointer since the press.
   function escutarponteiro(quadro, nome) {
     let arrastando = false;
+    let pressionado = false;
     let pendente = null;
     const apontar = (evento) => {
       const pedido = pendente === null;
@@ -96,6 +98,7 @@ function criarhistoria(modelo, aoescolher) {
     quadro.addEventListener('pointerdown', (evento) => {
       if (evento.pointerType === 'touch' || evento.button !== 0) return;
       arrastando = true;
+      pressionado = true;
       quadro.setPointerCapture(evento.pointerId);
       apontar(evento);
     });
@@ -103,7 +106,10 @@ function criarhistoria(modelo, aoescolher) {
       if (arrastando) apontar(evento);
     });
     for (const fim of ['pointerup', 'pointercancel']) quadro.addEventListener(fim, () => (arrastando = false));
-    quadro.addEventListener('click', apontar);
+    quadro.addEventListener('click', (evento) => {
+      if (!pressionado) apontar(evento);
+      pressionado = false;
+    });
     quadro.addEventListener('dragstart', (evento) => evento.preventDefault());
   }
 

@@ -162,6 +162,7 @@ export async function conferirhistoria(motor, nomeEndereco) {
   // the keyboard: the same pixel's story in the new picture, which is not the old one.
   const alvo = PIXELS[2].pixel;
   await mostrarquadro(aba, 'quadro-variante');
+  await aba.teclar('#quadro-variante', 'Escape');
   for (const tecla of teclaspara(alvo)) await aba.teclar('#quadro-variante', tecla);
   const antes = historianativa(alvo);
   if (conferirpainel(await esperarpainel(aba, alvo, 'variante'), `${rotulo}, What if`, alvo, 'variante', antes,
