@@ -52,10 +52,12 @@ rodarwasm() {
 
 # fimafim PROGRAM LOG: the native end-to-end tests on PROGRAM in casa's place, but for a
 # closed standard output, which Node.js replaces with /dev/null before any script of it
-# runs, so that a program under it cannot tell it from `> /dev/null`.
+# runs, so that a program under it cannot tell it from `> /dev/null`; and, of the failed
+# closes of standard output, an interrupted one, which Node.js counts as done, and EIO,
+# which WASI's C library words its own way ("I/O error").
 fimafim() {
   CASA_PROGRAMA=$1 "$RAIZ/build/testes/tests/testes" --gtest_brief=1 \
-    --gtest_filter='Programa*-Programa/EscritaQueFalha.IsReportedWithStatus1/closed_output' \
+    --gtest_filter='Programa*-Programa/EscritaQueFalha.*/closed_output:Programa/FechamentoDaSaida.*/interrupted:Programa/FechamentoDaSaida.*/io_error' \
     > "$2" 2>&1 || { cat "$2"; falha "$1 failed the end-to-end tests"; }
   grep -E '\[  (PASSED|SKIPPED) +\]' "$2"
 }

@@ -23,5 +23,6 @@ CantosGirados girarcantos();
 void pintarcasa();
 
 // Writes the PPM header, draws the house's six edges and writes every pixel, all to
-// standard output; what became of the writing is for concluirsaida to tell.
+// standard output; what became of the writing is for concluirsaida or fecharsaida to
+// tell.
 void desenhareimprimir();

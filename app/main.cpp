@@ -10,10 +10,11 @@
 int main() {
     desenhareimprimir();
 
-    // A picture cut short must not pass for a whole one. The message is put together
-    // first and written in one go; without printf, which the WebAssembly build would
-    // otherwise carry for this line alone.
-    if (const int erro = concluirsaida(); erro != 0) {
+    // A picture cut short must not pass for a whole one, nor one that a file system
+    // refuses only when the file is closed. The message is put together first and
+    // written in one go; without printf, which the WebAssembly build would otherwise
+    // carry for this line alone.
+    if (const int erro = fecharsaida(); erro != 0) {
         char mensagem[256];
         std::size_t tamanho = 0;
         for (const char* parte : {static_cast<const char*>("casa: cannot write the picture: "),

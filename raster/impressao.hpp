@@ -1,6 +1,6 @@
 // The picture to standard output as plain PPM text: the header first, as the picture is
 // made, then every pixel once it is drawn. What became of the writing is for
-// concluirsaida (saida.hpp) to tell.
+// concluirsaida or fecharsaida (saida.hpp) to tell.
 #pragma once
 
 // Writes the PPM header to standard output, then makes the picture black.

@@ -1,5 +1,6 @@
 // Standard output, gathered into few large writes: through writev on POSIX and WASI,
-// through stdio in text mode elsewhere; the first failure is kept for the end.
+// through stdio in text mode elsewhere; the first failure is kept for the end, where
+// the output is closed.
 #include "saida.hpp"
 
 #include <algorithm>
@@ -125,6 +126,15 @@ void concluir() {
     despejar();
 }
 
+// What close says is final, and it is never called again. On Linux the descriptor is
+// gone even when close says EINTR, so a second close could only fail, or close a file
+// that had taken the number meanwhile; and an interrupted close may have lost the last
+// bytes, so it is a failure like any other.
+void fechar() {
+    errno = 0;
+    if (close(STDOUT_FILENO) != 0) lembrarerro();
+}
+
 #else
 
 // Elsewhere, stdio in text mode writes every byte. Standard output itself is left
@@ -157,6 +167,12 @@ void concluir() {
     despejar();
     errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) lembrarerro();
+}
+
+// The stream that wrote the text is closed, and with it the descriptor beneath it.
+void fechar() {
+    errno = 0;
+    if (std::fclose(stdout) != 0) lembrarerro();
 }
 
 #endif
@@ -207,5 +223,11 @@ void escreverfixo(const char* texto, std::size_t tamanho) {
 
 int concluirsaida() {
     concluir();
+    return primeiroerro;
+}
+
+int fecharsaida() {
+    concluir();
+    fechar();
     return primeiroerro;
 }

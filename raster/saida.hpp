@@ -1,5 +1,6 @@
 // Standard output, in text mode (so a line feed becomes CR LF on Windows), with the
-// first failure remembered: writing goes on after one, and the end of the run reports it.
+// first failure remembered: writing goes on after one, and the end of the run, which
+// closes standard output and checks that too, reports it.
 // On POSIX and WASI, a write that takes part of the text or is interrupted goes on from
 // where it stopped, and a non-blocking output that is full is waited for: neither is a
 // failure.
@@ -30,3 +31,9 @@ void escreverfixo(const char* texto, std::size_t tamanho);
 // Flushes standard output. Returns 0 when every byte got out, or else the errno value
 // of the first failure (EIO where the system gave none).
 int concluirsaida();
+
+// Flushes standard output, as concluirsaida does, and then closes it, once: some file
+// systems report a failed write only there. Returns 0 when every byte got out and the
+// close succeeded, or else the errno value of the first failure, the close's included.
+// Nothing may be written afterwards.
+int fecharsaida();

@@ -76,6 +76,8 @@ test('ignores what is not a choice, says so in words, and shows the program\'s c
     ['a value in capitals', '#address=CLIPPED', PROGRAMA, ['“address=CLIPPED” (address is flat or clipped)']],
     ['a bad value after a good one', '#pi=true&pi=yes', PROGRAMA, ['“pi=yes” (pi is 3.14 or true)']],
     ['an escape that reads as nothing', '#angle=%E0%A4%A', PROGRAMA, ['“angle=%E0%A4%A” (not readable)']],
+    ['a value that cannot be read after a good one', '#pixel=floor&pixel=%', PROGRAMA, ['“pixel=%” (not readable)']],
+    ['a name that cannot be read names no choice', '#pi=true&p%FFi=3.14', estado([1, 0, 0, 0]), ['“p%FFi=3.14” (not readable)']],
     ['markup, as text', '#pi=<b>true</b>', PROGRAMA, ['“pi=<b>true</b>” (pi is 3.14 or true)']],
     ['a long part, shortened', `#${'x'.repeat(40)}`, PROGRAMA, [`“${'x'.repeat(24)}…” (not a choice)`]],
     ['one of each', '#a&angle=400&t=double', estado([0, 0, 1, 0]),

@@ -9,7 +9,14 @@
 #include "limites.hpp"
 
 #ifdef __linux__
+#include <linux/perf_event.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
 #endif
 
 namespace {
@@ -88,21 +95,110 @@ TEST_F(Imagem, LimparimgClearsALoneByteAnywhere) {
 }
 
 #ifdef __linux__
+// Counts the page faults that this thread takes in user mode: one for each page that
+// its own code touches first, and none for the pages that the kernel fills in on its
+// behalf (the page faults of getrusage count both, and cannot tell them apart).
+class FaltasDePagina {
+public:
+    FaltasDePagina() {
+#ifdef SYS_perf_event_open
+        perf_event_attr atributos{};
+        atributos.type = PERF_TYPE_SOFTWARE;
+        atributos.size = sizeof atributos;
+        atributos.config = PERF_COUNT_SW_PAGE_FAULTS;
+        atributos.exclude_kernel = 1;
+        atributos.exclude_hv = 1;
+        descritor_ = static_cast<int>(syscall(SYS_perf_event_open, &atributos, 0, -1, -1, 0));
+        if (descritor_ < 0) erro_ = errno;
+#endif
+    }
+    ~FaltasDePagina() {
+        if (descritor_ >= 0) close(descritor_);
+    }
+    FaltasDePagina(const FaltasDePagina&) = delete;
+    FaltasDePagina& operator=(const FaltasDePagina&) = delete;
+
+    bool aberto() const {
+        return descritor_ >= 0;
+    }
+
+    // Why it could not be opened.
+    const char* porque() const {
+        return std::strerror(erro_);
+    }
+
+    // The faults so far, or -1 if they cannot be read.
+    std::int64_t contar() const {
+        std::uint64_t total = 0;
+        if (read(descritor_, &total, sizeof total) != static_cast<ssize_t>(sizeof total)) return -1;
+        return static_cast<std::int64_t>(total);
+    }
+
+private:
+    int descritor_ = -1;
+    int erro_ = ENOSYS;
+};
+
+// The faults that `fazer` takes, or -1 if they cannot be read.
+template <typename Acao>
+std::int64_t faltasde(const FaltasDePagina& faltas, Acao fazer) {
+    const std::int64_t antes = faltas.contar();
+    fazer();
+    const std::int64_t depois = faltas.contar();
+    return antes < 0 || depois < 0 ? -1 : depois - antes;
+}
+
+// Why the page faults of the picture cannot be counted here, or "" where they can: the
+// counter must be there, and see the faults of new pages written from here. Leaves
+// none of the picture's pages there.
+std::string semcontagem(const FaltasDePagina& faltas) {
+    if (!faltas.aberto()) {
+        return std::string(
+                   "this system does not count a thread's page faults "
+                   "(perf_event_open): ") +
+               faltas.porque();
+    }
+    const auto pagina = static_cast<std::size_t>(getpagesize());
+    auto* const bytes = reinterpret_cast<std::uint8_t*>(&img);
+    const std::int64_t escritas = faltasde(faltas, [&] {
+        for (std::size_t byte = 0; byte < sizeof img; byte += pagina) {
+            *static_cast<volatile std::uint8_t*>(bytes + byte) = 1;
+        }
+    });
+    madvise(img, sizeof img, MADV_DONTNEED);
+    const auto paginas = static_cast<std::int64_t>(sizeof img / pagina);
+    if (escritas < paginas) {
+        return "the page fault counter saw " + std::to_string(escritas) + " faults for " +
+               std::to_string(paginas) + " new pages written";
+    }
+    return "";
+}
+
 // As when the program starts, none of the picture's pages is there: limparimg has the
-// kernel give new ones, marking the last byte to see that it did. After it, every byte
-// is 0, the mark included, and the picture takes pixels as before.
+// kernel give new ones rather than write zeros on every page, which would take a page
+// fault for each. Its own code touches the picture once, to mark the last byte; the
+// sanitizers' checks may touch a page or two more. After it, every byte is 0, the mark
+// included, and the picture takes pixels as before. Where the faults cannot be counted
+// (an emulator), the rest is checked and the test says it skipped the count.
 TEST_F(Imagem, LimparimgTakesNewPagesWhenNoneIsThere) {
     if (madvise(img, sizeof img, MADV_DONTNEED) != 0) {
         // So limparimg cannot either: it writes zeros, as the other tests check.
         GTEST_SKIP() << "the picture does not start on a page of this system";
     }
-    limparimg();
+    const FaltasDePagina faltas;
+    const std::string porque = semcontagem(faltas);
+    const std::int64_t limpeza = faltasde(faltas, [] { limparimg(); });
     auto* const bytes = reinterpret_cast<std::uint8_t*>(&img);
     EXPECT_EQ(std::find_if(bytes, bytes + sizeof img, [](std::uint8_t b) { return b != 0; }),
               bytes + sizeof img);
     alterarpixel(ALTURA - 1, LARGURA - 1, 1, 2, 3);
     EXPECT_EQ(img[ALTURA - 1][LARGURA - 1][2], 3);
     EXPECT_EQ(contarcoloridos(), 1);
+    if (!porque.empty()) GTEST_SKIP() << "the new pages are not seen: " << porque;
+    const auto paginas = static_cast<std::int64_t>(sizeof img) / getpagesize();
+    EXPECT_GE(limpeza, 0);
+    EXPECT_LE(limpeza, 3) << "limparimg took " << limpeza << " page faults for the " << paginas
+                          << " pages of the picture: it wrote zeros";
 }
 #endif
 

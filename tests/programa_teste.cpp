@@ -318,6 +318,86 @@ TEST(Programa, WaitsForASlowReaderOfANonBlockingPipe) {
     EXPECT_TRUE(lido == esperada.saida) << "the picture came out altered";
 }
 
+// A reader that went away: the picture's first write finds a pipe that nobody reads
+// (the write fails with EPIPE, and the system sends SIGPIPE). With SIGPIPE ignored, as
+// a parent may leave it (the ignoring survives exec), casa reports the failure with
+// status 1. Node.js ignores SIGPIPE on its own, so the npm launcher (CASA_PROGRAMA)
+// does the same for `casa | head`, whose reader reads a little and goes; the native
+// program, SIGPIPE at its default, is ended by it there, as any program is.
+void ignorarsigpipe() {
+    signal(SIGPIPE, SIG_IGN);
+}
+
+void sigpipepadrao() {
+    signal(SIGPIPE, SIG_DFL);
+}
+
+bool sobnode() {
+    return std::getenv("CASA_PROGRAMA") != nullptr;
+}
+
+struct LeitorQueSai {
+    const char* nome;
+    void (*preparar)();  // SIGPIPE's disposition in casa
+    std::size_t lidos;   // what the reader reads before it goes away
+};
+
+void PrintTo(const LeitorQueSai& leitor, std::ostream* saida) {
+    *saida << leitor.nome;
+}
+
+class LeitorQueSaiu : public testing::TestWithParam<LeitorQueSai> {};
+
+TEST_P(LeitorQueSaiu, IsReportedWithStatus1OrEndsCasa) {
+    const LeitorQueSai leitor = GetParam();
+    int cano[2];
+    ASSERT_EQ(pipe(cano), 0);
+    // The reader's end stays with this process alone, or casa would be a reader too.
+    ASSERT_EQ(fcntl(cano[0], F_SETFD, FD_CLOEXEC), 0);
+    const std::string arquivoErro = arquivodoteste("erro");
+    const int erro = open(arquivoErro.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_NE(erro, -1);
+    if (leitor.lidos == 0) close(cano[0]);
+    const pid_t filho = iniciarcasa(cano[1], erro, leitor.preparar);
+    ASSERT_NE(filho, -1);
+    close(cano[1]);
+    close(erro);
+    if (leitor.lidos > 0) {
+        // As head does: what it needs, then gone while casa still writes.
+        std::string lido;
+        char pedaco[1000];
+        while (lido.size() < leitor.lidos) {
+            const ssize_t n = read(cano[0], pedaco, sizeof pedaco);
+            if (n < 0 && errno == EINTR) continue;
+            ASSERT_GT(n, 0) << "the picture ended after " << lido.size() << " bytes";
+            lido.append(pedaco, static_cast<std::size_t>(n));
+        }
+        EXPECT_EQ(lido.compare(0, 3, "P3\n"), 0);
+        close(cano[0]);
+    }
+    int estado = 0;
+    while (waitpid(filho, &estado, 0) == -1) ASSERT_EQ(errno, EINTR);
+    const std::string mensagens = lerarquivo(arquivoErro);
+    std::remove(arquivoErro.c_str());
+    if (leitor.preparar == sigpipepadrao && !sobnode()) {
+        EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGPIPE)
+            << "casa was not ended by SIGPIPE";
+        EXPECT_EQ(mensagens, "");
+        return;
+    }
+    ASSERT_TRUE(WIFEXITED(estado)) << "casa ended by signal " << WTERMSIG(estado);
+    EXPECT_EQ(WEXITSTATUS(estado), 1);
+    EXPECT_EQ(mensagens,
+              std::string("casa: cannot write the picture: ") + std::strerror(EPIPE) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programa, LeitorQueSaiu,
+    testing::Values(LeitorQueSai{"gone_before_with_sigpipe_ignored", ignorarsigpipe, 0},
+                    LeitorQueSai{"gone_part_way_with_sigpipe_ignored", ignorarsigpipe, 10},
+                    LeitorQueSai{"gone_part_way_as_head", sigpipepadrao, 10}),
+    [](const testing::TestParamInfo<LeitorQueSai>& info) { return std::string(info.param.nome); });
+
 // A file-size limit that cuts the picture part-way: the first write takes what fits,
 // the next fails with EFBIG (SIGXFSZ is ignored, as a shell's `ulimit -f` with a trap
 // leaves it). Part of the picture got out, and the run must still fail.
@@ -418,6 +498,92 @@ TEST(Programa, ReportsAFullDiskWithStatus1) {
     EXPECT_EQ(execucao.estado, 1);
     EXPECT_EQ(execucao.erro, mensagem(ENOSPC));
 }
+#endif
+
+#ifndef _WIN32
+// Standard output closed at the end, and the close checked. Some file systems report a
+// failed write only when the file is closed (NFS, a full quota); the system call
+// tracer stands in for one, failing the close of casa's standard output, and no other
+// call, with the case's error: -P picks the calls on the output's file alone.
+struct FechamentoQueFalha {
+    const char* nome;
+    const char* injecao;  // strace's -e inject= for close, or nullptr for none
+    const char* destino;  // standard output's file, or nullptr for one of the test's own
+    int erro;             // the errno that the message names, or 0 for a run that succeeds
+};
+
+void PrintTo(const FechamentoQueFalha& caso, std::ostream* saida) {
+    *saida << caso.nome;
+}
+
+class FechamentoDaSaida : public testing::TestWithParam<FechamentoQueFalha> {};
+
+// The calls in strace's log, one a line ("PID close(1) = -1 EIO (...)" with -f), that
+// close descriptor 1; every call in it is a close of the output's file.
+int fechamentosdasaida(const std::string& registro) {
+    int fechamentos = 0;
+    std::istringstream linhas(registro);
+    for (std::string linha; std::getline(linhas, linha);) {
+        fechamentos += linha.find("close(1)") != std::string::npos ? 1 : 0;
+    }
+    return fechamentos;
+}
+
+TEST_P(FechamentoDaSaida, IsCheckedOnceAndReportedWithStatus1) {
+    const FechamentoQueFalha caso = GetParam();
+    if (std::system("strace -qq -o /dev/null true > /dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "strace is missing, or cannot trace here";
+    }
+    char pasta[4096];
+    ASSERT_NE(getcwd(pasta, sizeof pasta), nullptr);
+    const std::string arquivoSaida = std::string(pasta) + "/" + arquivodoteste("saida");
+    const std::string destino = caso.destino != nullptr ? caso.destino : arquivoSaida;
+    const std::string arquivoErro = arquivodoteste("erro");
+    const std::string arquivoRegistro = arquivodoteste("strace");
+    // LeakSanitizer cannot work under a tracer, and gives up; a sanitizers' build has its
+    // leaks checked by every other run.
+    std::string comando =
+        "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -o " +
+        arquivoRegistro + " -P " + destino + " -e trace=close";
+    if (caso.injecao != nullptr) comando += std::string(" -e inject=close:") + caso.injecao;
+    comando.append(" ").append(entreaspas(caminhocasa()));
+    comando.append(" > ").append(destino).append(" 2> ").append(arquivoErro);
+    const int bruto = std::system(comando.c_str());
+    const int estado = WIFEXITED(bruto) ? WEXITSTATUS(bruto) : -1;
+    const std::string saida = lerarquivo(arquivoSaida);
+    const std::string erro = lerarquivo(arquivoErro);
+    const std::string registro = lerarquivo(arquivoRegistro);
+    std::remove(arquivoSaida.c_str());
+    std::remove(arquivoErro.c_str());
+    std::remove(arquivoRegistro.c_str());
+
+    // Closed once: a close that failed, or was interrupted, is not tried again.
+    EXPECT_EQ(fechamentosdasaida(registro), 1) << "strace's log:\n" << registro;
+    if (caso.erro == 0) {
+        EXPECT_EQ(estado, 0);
+        EXPECT_EQ(erro, "");
+        EXPECT_TRUE(saida == executar("").saida) << "the picture came out altered";
+    } else {
+        EXPECT_EQ(estado, 1);
+        EXPECT_EQ(erro, std::string("casa: cannot write the picture: ") + std::strerror(caso.erro) +
+                            "\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programa, FechamentoDaSaida,
+    testing::Values(FechamentoQueFalha{"succeeds", nullptr, nullptr, 0},
+                    FechamentoQueFalha{"io_error", "error=EIO", nullptr, EIO},
+                    // NFS's answer when the server's disk or the user's quota is full.
+                    FechamentoQueFalha{"no_space", "error=ENOSPC", nullptr, ENOSPC},
+                    // On Linux the descriptor is gone, and the last bytes may be lost.
+                    // Only the first close fails, so that one tried again would pass.
+                    FechamentoQueFalha{"interrupted", "error=EINTR:when=1", nullptr, EINTR},
+                    // The first failure is the one reported.
+                    FechamentoQueFalha{"after_a_failed_write", "error=EIO", "/dev/full", ENOSPC}),
+    [](const testing::TestParamInfo<FechamentoQueFalha>& info) {
+        return std::string(info.param.nome);
+    });
 #endif
 
 }  // namespace

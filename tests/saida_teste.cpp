@@ -18,6 +18,7 @@
 #endif
 
 #ifdef CASA_TESTES_POSIX
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -100,6 +101,20 @@ TEST(Saida, ReportsNothingWhenEveryByteGetsOut) {
 TEST(Saida, ReportsAFailureThatOnlyTheFinalFlushMeets) {
     // Three bytes stay in the stream's buffer until concluirsaida flushes them.
     EXPECT_EXIT(escreverem("/dev/full", "P3\n", 3), testing::ExitedWithCode(ENOSPC), "");
+}
+
+// The end of a run: every byte out, then the descriptor closed, so that nothing is left
+// open on it.
+[[noreturn]] void fecharem(const char* destino) {
+    if (std::freopen(destino, "w", stdout) == nullptr) std::_Exit(100);
+    escreversaida("P3\n", 3);
+    const int erro = fecharsaida();
+    if (erro != 0) std::_Exit(erro);
+    std::_Exit(fcntl(STDOUT_FILENO, F_GETFD) == -1 && errno == EBADF ? 0 : 101);
+}
+
+TEST(Saida, ClosesStandardOutputAtTheEnd) {
+    EXPECT_EXIT(fecharem("/dev/null"), testing::ExitedWithCode(0), "");
 }
 
 // A text of 1 MiB that no shift or repeat of a piece leaves the same: byte i is i's
@@ -188,6 +203,21 @@ TEST(Saida, SendsEverythingOnceThroughInterruptedWrites) {
 
 TEST(Saida, ReportsNothingWhenEveryByteGetsOut) {
     EXPECT_EXIT(escreverem("NUL", "w", "P3\n", 3), testing::ExitedWithCode(0), "");
+}
+
+// The end of a run: every byte out, then the stream closed and its handle with it. A
+// file that the C library holds open cannot be removed (it does not share deletion), so
+// the file is gone only if it was closed.
+[[noreturn]] void fecharem(const char* destino) {
+    if (std::freopen(destino, "w", stdout) == nullptr) std::_Exit(100);
+    escreversaida("P3\n", 3);
+    const int erro = fecharsaida();
+    if (erro != 0) std::_Exit(erro);
+    std::_Exit(std::remove(destino) == 0 ? 0 : 101);
+}
+
+TEST(Saida, ClosesStandardOutputAtTheEnd) {
+    EXPECT_EXIT(fecharem("saida_teste_fechada.txt"), testing::ExitedWithCode(0), "");
 }
 
 TEST(Saida, ReportsAFailureThatOnlyTheFinalFlushMeets) {

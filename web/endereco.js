@@ -41,6 +41,15 @@ function escrevervalor(escolha, valor) {
   return escolha.palavras ? escolha.palavras[valor] : `${valor}`;
 }
 
+// A part of the address with its escapes decoded, or null where they decode to no text.
+function decodificado(texto) {
+  try {
+    return decodeURIComponent(texto);
+  } catch (e) {
+    return null;
+  }
+}
+
 // What a choice's values are, in words, for a part of the address that is none of them.
 function valoresde(escolha) {
   return escolha.palavras ? `${escolha.nome} is ${escolha.palavras.join(' or ')}`
@@ -72,12 +81,8 @@ function lerendereco(hash) {
   for (const parte of texto.split('&')) {
     if (parte === '') continue;
     const igual = parte.indexOf('=');
-    let chave;
-    let valor;
-    try {
-      chave = decodeURIComponent(igual < 0 ? parte : parte.slice(0, igual));
-      valor = decodeURIComponent(igual < 0 ? '' : parte.slice(igual + 1));
-    } catch (e) {
+    const chave = decodificado(igual < 0 ? parte : parte.slice(0, igual));
+    if (chave === null) {
       ignorados.push(`“${curto(parte)}” (not readable)`);
       continue;
     }
@@ -97,9 +102,12 @@ function lerendereco(hash) {
       ignorados.push(`“${curto(parte)}” (not a choice)`);
       continue;
     }
-    const lido = lervalor(ESCOLHAS[i], valor);
+    // A value that cannot be read is refused as its choice's, as one that is none of its
+    // values is: the choice is the program's, whatever came before it.
+    const valor = decodificado(igual < 0 ? '' : parte.slice(igual + 1));
+    const lido = valor === null ? -1 : lervalor(ESCOLHAS[i], valor);
     estado.valores[i] = lido < 0 ? PROGRAMA.valores[i] : lido;
-    if (lido < 0) ignorados.push(`“${curto(parte)}” (${valoresde(ESCOLHAS[i])})`);
+    if (lido < 0) ignorados.push(`“${curto(parte)}” (${valor === null ? 'not readable' : valoresde(ESCOLHAS[i])})`);
   }
   return { estado, pixel, ignorados };
 }

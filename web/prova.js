@@ -44,7 +44,8 @@ function quadro(id, largura, altura, rgba, nome) {
 
 const tempo = (r) => `${r.duracao.toFixed(1)} ms`;
 // The thousands' commas by hand: a first call into the browser's Intl (toLocaleString)
-// loads its locale data on the page's thread, a task of 60 to 90 ms on a slow phone.
+// loads its locale data on the page's thread, a long task on a slow phone
+// (docs/speed.md).
 const milhares = (n) => String(n).replace(/\B(?=(\d{3})+$)/g, ',');
 const tamanho = (r) => `${milhares(r.bytes.length)} bytes`;
 // The SHA-256 of what this browser wrote, where it gives one: said as the same as the

@@ -71,15 +71,15 @@
   window.casaAcompanharQuadro = acompanharquadro;
   window.addEventListener('resize', ajustarquadro);
 
-  // The figure of why the picture is upside down is a drawing whose layout and paint take
-  // the main thread a long while (100 to 200 ms at a slow phone's pace): it is loaded
+  // The figure of why the picture is upside down is a drawing whose layout and paint are
+  // long tasks of the main thread on a slow phone (docs/speed.md): it is loaded
   // when it reaches the screen, not while the page loads, nor when it is merely near,
   // which on a phone's first screen it is. (Without JavaScript it loads as any lazy
-  // picture does.) It stands in a noscript: an img with its address in the page could be
+  // picture does.) It stands in a noscript: an img with its address in the page may be
   // asked for before this script runs, wherever the engine lays the page out part way
-  // through its parse (Chromium did, once in a CI run). Made here from that text, in an
-  // inert template, it has no address until it reaches the screen, and its size, from its
-  // width and height, from the first frame.
+  // through its parse. Made here from that text, in an inert template, it has no address
+  // until it reaches the screen, and its size, from its width and height, from the first
+  // frame.
   const abrigo = document.querySelector('#porque noscript');
   const molde = document.createElement('template');
   molde.innerHTML = abrigo.textContent;

@@ -16,23 +16,48 @@ export const VERSOES = {
   'without-policy': { html: (html) => html.replace(/<meta http-equiv="Content-Security-Policy"[^>]*>\n/, '') },
 };
 
-// The page from `base`, in full.
+// The page from `base`, in full: the browser's run, the built picture's pixels and
+// squares, the figure, what the page says, the download and accessibility.
 export async function conferir(motor, nomeEndereco) {
   const base = contexto.enderecos[nomeEndereco];
   const rotulo = `${motor.nome}, ${nomeEndereco}`;
   const aba = await abrir(motor, rotulo, base, base + 'index.html');
   const texto = (id) => aba.avaliar((i) => document.getElementById(i).textContent.trim().replace(/\s+/g, ' '), id);
   const prova = await texto('prova');
-  if (!verificar(await aba.avaliar(() => document.getElementById('prova').dataset.estado) === 'igual',
-                 `${rotulo}: the page says "${prova}"`)) {
+  if (!await conferirprova(aba, rotulo, prova)) {
     await guardartela(aba, `${motor.nome}-${nomeEndereco}`);
     await aba.conferirpedidos();
     await aba.fechar();
     return;
   }
+  const erradas = await conferirpixels(aba, rotulo);
+  const k = await conferirampliacao(aba, rotulo);
+  const letra = await conferirfiguraabaixo(aba, rotulo, `${motor.nome}-${nomeEndereco}-figura`);
+  await aba.avaliar(() => window.scrollTo(0, 0));
+  const { soma, tamanho, tempo } = await conferirdizeres(aba, rotulo, texto, prova);
+  await conferirdownload(aba, rotulo, `baixado-${motor.nome}-${nomeEndereco}.ppm`);
+  if (motor.pode.axe) await conferiracessibilidade(aba, rotulo);
+  await guardartela(aba, `${motor.nome}-${nomeEndereco}`);
+  await aba.conferirpedidos();
+  await aba.fechar();
+  const acessivel = await conferiracessibilidadesempolitica(motor, rotulo, nomeEndereco);
+  console.log(`${rotulo}: ${erradas === 0 ? 'every' : 'NOT every'} pixel of the built picture is the native picture's, ` +
+              `each a ${k} × ${k} square on the screen; SHA-256 ${soma.slice(0, 12)}…; ${tamanho}; ` +
+              `the browser's run ${tempo}, the same bytes; ` +
+              `download casa.ppm, the same bytes; the figure's text ${letra.toFixed(1)} px and more; ${acessivel}`);
+}
 
-  // Every pixel of the built picture, against the native picture: the picture as the
-  // engine decoded it, drawn on a canvas of the test's.
+// The browser's run wrote the same bytes as the built picture's: the page's state says
+// so. False where it does not, and nothing else of the page is worth checking.
+async function conferirprova(aba, rotulo, prova) {
+  return verificar(await aba.avaliar(() => document.getElementById('prova').dataset.estado) === 'igual',
+                   `${rotulo}: the page says "${prova}"`);
+}
+
+// Every pixel of the built picture, against the native picture: the picture as the
+// engine decoded it, drawn on a canvas of the test's; enlarged unsmoothed, and said in
+// words too, for a reader that cannot see it. Returns how many pixels differ.
+async function conferirpixels(aba, rotulo) {
   const quadro = await aba.avaliar(() => {
     const q = document.getElementById('quadro');
     const canvas = document.createElement('canvas');
@@ -56,15 +81,25 @@ export async function conferir(motor, nomeEndereco) {
   verificar(quadro.pixels.length === pixelsNativos.length, `${rotulo}: ${quadro.pixels.length / 4} pixels`);
   verificar(erradas === 0, `${rotulo}: ${erradas} pixels differ from the native picture`);
   verificar(quadro.nitido === 'pixelated', `${rotulo}: the picture is enlarged with ${quadro.nitido}`);
-  // Said in words too, for a reader that cannot see it.
   verificar(quadro.papel === 'IMG' && /house/.test(quadro.nome) && /upside down/.test(quadro.nome),
             `${rotulo}: the picture says "${quadro.nome}" (${quadro.papel})`);
+  return erradas;
+}
+
+// The picture's squares on the screen, at least 2 × 2 screen pixels on the first
+// screen. Returns their side.
+async function conferirampliacao(aba, rotulo) {
   const k = await conferirquadrados(aba, rotulo);
   verificar(k >= 2, `${rotulo}: at ${TELAS[0].largura} px the picture is shown at ${k} × its size`);
-  // The figure below the picture, whose layout and paint are long tasks on a phone, is
-  // not loaded with the page, run and explorer done, while it is below the screen.
-  // Where it was asked for, this says when, and by what, with the window's size: so that
-  // a failure tells how it came.
+  return k;
+}
+
+// The figure below the picture, whose layout and paint are long tasks on a phone, is
+// not loaded with the page, run and explorer done, while it is below the screen; then
+// it is checked as it loads on the screen (conferirfigura). Where it was asked for, the
+// failure says when, and by what, with the window's size, so that it tells how it came.
+// Returns the figure's smallest text, in CSS pixels.
+async function conferirfiguraabaixo(aba, rotulo, nomeTela) {
   const desenho = await aba.avaliar(() => {
     const img = document.querySelector('#porque img');
     const pedido = performance.getEntriesByType('resource').find((e) => e.name.endsWith('/figura.svg'));
@@ -77,10 +112,12 @@ export async function conferir(motor, nomeEndereco) {
             `${rotulo}: the figure, ${desenho.abaixo.toFixed(0)} px below the screen, ` +
             (carregado ? `was loaded with the page (${[desenho.endereco ? 'its address set' : null, desenho.pedido]
               .filter(Boolean).join(', ')}; the window ${desenho.janela} CSS px)` : 'is on it (the test needs it below)'));
-  const letra = await conferirfigura(aba, rotulo, `${motor.nome}-${nomeEndereco}-figura`);
-  await aba.avaliar(() => window.scrollTo(0, 0));
+  return conferirfigura(aba, rotulo, nomeTela);
+}
 
-  // What the page says of the built picture, and of the browser's run.
+// What the page says of the built picture, its SHA-256 and size, and of the browser's
+// run. Returns those, and the run's time as the page says it.
+async function conferirdizeres(aba, rotulo, texto, prova) {
   const soma = await texto('soma');
   verificar(soma === somaNativa, `${rotulo}: the page shows SHA-256 ${soma}`);
   const tamanho = await aba.avaliar(() => document.querySelector('#dados dd').textContent);
@@ -89,37 +126,31 @@ export async function conferir(motor, nomeEndereco) {
   const provaEsperada = new RegExp(`^Your browser ran casa in \\d+\\.\\d ms: ${bytesNativos.length.toLocaleString('en')} ` +
                                    'bytes, the same as the picture above, and the same SHA-256\\.$');
   verificar(provaEsperada.test(prova), `${rotulo}: the page says "${prova}"`);
-  const tempo = /in ([\d.]+ ms)/.exec(prova)?.[1];
+  return { soma, tamanho, tempo: /in ([\d.]+ ms)/.exec(prova)?.[1] };
+}
 
-  // The download: exactly the program's bytes, named casa.ppm.
+// The download: exactly the program's bytes, named casa.ppm; kept as `nomeArquivo`.
+async function conferirdownload(aba, rotulo, nomeArquivo) {
   const baixado = await aba.baixar('#baixar');
-  writeFileSync(path.join(pastaSaida, `baixado-${motor.nome}-${nomeEndereco}.ppm`), baixado.bytes);
+  writeFileSync(path.join(pastaSaida, nomeArquivo), baixado.bytes);
   verificar(baixado.nome === 'casa.ppm', `${rotulo}: the download is named ${baixado.nome}`);
   verificar(Buffer.compare(baixado.bytes, bytesNativos) === 0,
             `${rotulo}: the downloaded casa.ppm (${baixado.bytes.length} bytes) is not the native picture`);
+}
 
-  let acessivel = 'axe: no accessibility violation';
-  if (motor.pode.axe) await conferiracessibilidade(aba, rotulo);
-  await guardartela(aba, `${motor.nome}-${nomeEndereco}`);
-  await aba.conferirpedidos();
-  await aba.fechar();
-  if (!motor.pode.axe && nomeEndereco === 'http') {
-    // WebKit's driver runs axe as the page's own script, which the page's policy holds
-    // (axe compiles its messages with new Function): axe checks the same page served
-    // without its policy, the one meta element that differs.
-    const base = `${contexto.servidor.endereco}without-policy/`;
-    const sem = await abrir(motor, `${rotulo}, without its policy, for axe`, base, base + 'index.html');
-    await conferiracessibilidade(sem, rotulo);
-    await sem.conferirpedidos();
-    await sem.fechar();
-    acessivel += ' (the page served without its policy)';
-  } else if (!motor.pode.axe) {
-    acessivel = 'axe: checked from 127.0.0.1';
-  }
-  console.log(`${rotulo}: ${erradas === 0 ? 'every' : 'NOT every'} pixel of the built picture is the native picture's, ` +
-              `each a ${k} × ${k} square on the screen; SHA-256 ${soma.slice(0, 12)}…; ${tamanho}; ` +
-              `the browser's run ${tempo}, the same bytes; ` +
-              `download casa.ppm, the same bytes; the figure's text ${letra.toFixed(1)} px and more; ${acessivel}`);
+// Where the driver cannot run axe in the page itself: WebKit's driver runs axe as the
+// page's own script, which the page's policy holds (axe compiles its messages with new
+// Function), so axe checks the same page served without its policy, the one meta
+// element that differs, once, from 127.0.0.1. Returns what was checked, in words.
+async function conferiracessibilidadesempolitica(motor, rotulo, nomeEndereco) {
+  if (motor.pode.axe) return 'axe: no accessibility violation';
+  if (nomeEndereco !== 'http') return 'axe: checked from 127.0.0.1';
+  const base = `${contexto.servidor.endereco}without-policy/`;
+  const sem = await abrir(motor, `${rotulo}, without its policy, for axe`, base, base + 'index.html');
+  await conferiracessibilidade(sem, rotulo);
+  await sem.conferirpedidos();
+  await sem.fechar();
+  return 'axe: no accessibility violation (the page served without its policy)';
 }
 
 // Accessibility, by axe, put into the page by the driver: every violation it finds is a

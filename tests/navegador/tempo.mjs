@@ -10,11 +10,10 @@ import { intervalorazao, mediana } from './estatistica.mjs';
 // picture as a PNG file (docs/casa.png) with the same stylesheet: the medians of CARGAS
 // loads of each, one after the other, from 127.0.0.1 and from a file. A picture file is
 // what a reader would otherwise look at, and the aim is to show the picture no later
-// than that file is shown (1.0 ×), which the page does not reach in Chromium: it lays
-// out more before its first frame than a heading and a picture (docs/speed.md has
-// the figures). The time beyond the PNG page's is held to LIMITE_ALEM_MS, against a page
-// that gets slower: the page that ran the program before its picture was 100 to 150 ms
-// beyond it in Chromium.
+// than that file is shown (1.0 ×); docs/speed.md says where each engine stands and
+// why. The time beyond the PNG page's is held to LIMITE_ALEM_MS, so that a page that gets
+// slower fails: less than a page that runs the program before it shows its picture is
+// beyond the PNG page.
 const LIMITE_ALEM_MS = 100;
 // One load differs from the next by tens of ms, so the ratio of two medians of nine is
 // printed with its 95 % interval, and CASA_CARGAS, for a developer, sets more loads, for
@@ -67,7 +66,7 @@ const PAGINA_PNG = vigiado(`<!DOCTYPE html>
 <body>
 <main>
   <h1>casa</h1>
-  <figure id="imagem"><div class="moldura"><img id="quadro" src="casa.png" width="256" height="256" alt="The picture casa draws"></div></figure>
+  <figure id="figura"><div class="moldura"><img id="quadro" src="casa.png" width="256" height="256" alt="The picture casa draws"></div></figure>
 </main>
 </body>
 </html>

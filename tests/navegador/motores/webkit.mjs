@@ -47,16 +47,11 @@ async function iniciarxvfb() {
   return { xvfb, display: `:${numero}` };
 }
 
-export async function iniciar({ proxy }) {
-  const binario = caminhominibrowser();
-  const { xvfb, display } = await iniciarxvfb();
-  const lar = mkdtempSync(path.join(tmpdir(), 'casa-webkit-'));
-  const ambiente = { ...process.env, DISPLAY: display, HOME: lar, XDG_CONFIG_HOME: path.join(lar, '.config') };
-  const porta = await portalivre();
-  const driver = spawn('WebKitWebDriver', [`--port=${porta}`], { env: ambiente, stdio: 'ignore' });
+// The driver's commands, on `porta`: comando(METHOD, PATH, BODY) -> its value; a
+// command the driver refuses throws, with the driver's error.
+function comandos(porta) {
   const base = `http://127.0.0.1:${porta}`;
-
-  async function comando(metodo, caminho, corpo) {
+  return async function comando(metodo, caminho, corpo) {
     const resposta = await fetch(base + caminho, {
       method: metodo,
       headers: { 'Content-Type': 'application/json' },
@@ -65,107 +60,135 @@ export async function iniciar({ proxy }) {
     const { value } = await resposta.json();
     if (!resposta.ok) throw new Error(`WebKitWebDriver ${caminho}: ${value.error}: ${value.message}`);
     return value;
-  }
+  };
+}
 
-  const argumentos = [`--proxy=http://${proxy}`];
-  let sessao = null;
-  for (let vez = 0; sessao === null; vez++) {
+// A session of MiniBrowser, `binario`, started with `argumentos`, once the driver
+// listens: it takes a moment.
+async function abrirsessao(comando, binario, argumentos) {
+  for (let vez = 0; ; vez++) {
     try {
-      sessao = await comando('POST', '/session', {
+      return await comando('POST', '/session', {
         capabilities: { alwaysMatch: { browserName: 'MiniBrowser',
           'webkitgtk:browserOptions': { binary: binario, args: ['--automation', ...argumentos] } } },
       });
     } catch (e) {
-      // The driver takes a moment to listen.
       if (vez === 50) throw e;
       await espera(100);
     }
   }
-  const id = `/session/${sessao.sessionId}`;
+}
+
+// The window's size, less what MiniBrowser shows above the page: returns that height.
+async function dimensionar({ comando, id, avaliar }, largura, altura) {
+  await comando('POST', `${id}/window/rect`, { width: largura, height: altura });
+  const borda = await avaliar(() => window.outerHeight - window.innerHeight);
+  await comando('POST', `${id}/window/rect`, { width: largura, height: altura + borda });
+  return borda;
+}
+
+// A key pressed on the element `seletor`: focus, then the key, through the protocol's
+// own keyboard (its actions), held with Shift where it is named 'Shift+ArrowDown'.
+async function teclar({ comando, id, avaliar }, seletor, tecla) {
+  await avaliar((s) => document.querySelector(s).focus(), seletor);
+  const valores = tecla.split(/\+(?=.)/).map((t) => TECLAS[t] || t);
+  await comando('POST', `${id}/actions`, { actions: [{ type: 'key', id: 'teclado', actions: [
+    ...valores.map((value) => ({ type: 'keyDown', value })),
+    ...valores.reverse().map((value) => ({ type: 'keyUp', value }))] }] });
+  await comando('DELETE', `${id}/actions`);
+}
+
+// A pointer pressed at the first point, moved through the rest, and let go.
+async function ponteiro({ comando, id }, tipo, pontos) {
+  const mover = ([x, y]) => ({ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport', duration: 0 });
+  await comando('POST', `${id}/actions`, { actions: [{ type: 'pointer', id: tipo, parameters: { pointerType: tipo },
+    actions: [mover(pontos[0]), { type: 'pointerDown', button: 0 }, ...pontos.slice(1).map(mover),
+              { type: 'pointerUp', button: 0 }] }] });
+  await comando('DELETE', `${id}/actions`);
+}
+
+// The link `seletor` clicked, and the file it downloads. MiniBrowser names the file
+// after the link's download attribute, in its home folder; it is whole when its size has
+// stayed the same for a moment.
+async function baixar({ comando, id, lar }, seletor) {
+  const destino = path.join(lar, 'casa.ppm');
+  rmSync(destino, { force: true });
+  const elemento = await comando('POST', `${id}/element`, { using: 'css selector', value: seletor });
+  await comando('POST', `${id}/element/${Object.values(elemento)[0]}/click`, {});
+  let antes = -1;
+  for (let vez = 0; vez < 100; vez++) {
+    const tamanho = existsSync(destino) ? statSync(destino).size : 0;
+    if (tamanho > 0 && tamanho === antes) return { nome: path.basename(destino), bytes: readFileSync(destino) };
+    antes = tamanho;
+    await espera(100);
+  }
+  return { nome: null, bytes: Buffer.alloc(0) };
+}
+
+// The page at `endereco` in the session's window, of the size asked for, and what the
+// checks can do with it.
+async function abrirpagina(sessao, endereco, { largura, altura }) {
+  const { comando, id, avaliar } = sessao;
+  const borda = await dimensionar(sessao, largura, altura);
+  await comando('POST', `${id}/url`, { url: endereco });
+  return {
+    avaliar,
+    // A script of the test's, run in the page as the driver runs its own, which the
+    // page's policy does not hold.
+    injetar: (codigo) => comando('POST', `${id}/execute/sync`, { script: `${codigo}\nreturn true;`, args: [] }),
+    async janela(j) {
+      if (j.razao !== 1) throw new Error(`WebKitGTK's driver cannot set a device pixel ratio of ${j.razao}`);
+      await comando('POST', `${id}/window/rect`, { width: j.largura, height: j.altura + borda });
+    },
+    capturar: async () => Buffer.from(await comando('GET', `${id}/screenshot`), 'base64'),
+    teclar: (seletor, tecla) => teclar(sessao, seletor, tecla),
+    // The mouse, at points of the window in CSS pixels, through the protocol's pointer.
+    apontar: (x, y) => ponteiro(sessao, 'mouse', [[x, y]]),
+    arrastar: (pontos) => ponteiro(sessao, 'mouse', pontos),
+    baixar: (seletor) => baixar(sessao, seletor),
+    problemas: () => [],
+    pedidos: () => [],
+    fechar: () => comando('POST', `${id}/url`, { url: 'about:blank' }),
+  };
+}
+
+// The page's console, from a MiniBrowser of its own that writes it out, for `segundos`
+// after it starts: every error and uncaught exception, as "CONSOLE ERROR" and "CONSOLE
+// JS ERROR" lines.
+async function lerconsole(binario, argumentos, ambiente, endereco, segundos) {
+  const outro = spawn(binario, ['--enable-write-console-messages-to-stdout=true', ...argumentos, endereco],
+                      { env: ambiente, stdio: ['ignore', 'pipe', 'pipe'] });
+  // The setting says standard output; WebKitGTK writes them on standard error.
+  let saida = '';
+  outro.stdout.on('data', (d) => (saida += d));
+  outro.stderr.on('data', (d) => (saida += d));
+  await espera(1000 * segundos);
+  outro.kill();
+  await new Promise((pronto) => outro.once('exit', pronto));
+  return saida.split('\n').filter((linha) => / CONSOLE (JS )?ERROR /.test(linha));
+}
+
+export async function iniciar({ proxy }) {
+  const binario = caminhominibrowser();
+  const { xvfb, display } = await iniciarxvfb();
+  const lar = mkdtempSync(path.join(tmpdir(), 'casa-webkit-'));
+  const ambiente = { ...process.env, DISPLAY: display, HOME: lar, XDG_CONFIG_HOME: path.join(lar, '.config') };
+  const porta = await portalivre();
+  const driver = spawn('WebKitWebDriver', [`--port=${porta}`], { env: ambiente, stdio: 'ignore' });
+  const comando = comandos(porta);
+  const argumentos = [`--proxy=http://${proxy}`];
+  const { sessionId, capabilities } = await abrirsessao(comando, binario, argumentos);
+  const id = `/session/${sessionId}`;
   const avaliar = (funcao, argumento) =>
     comando('POST', `${id}/execute/sync`, { script: `return (${funcao})(arguments[0]);`, args: [argumento] });
-  // A pointer pressed at the first point, moved through the rest, and let go.
-  async function ponteiro(tipo, pontos) {
-    const mover = ([x, y]) => ({ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport', duration: 0 });
-    await comando('POST', `${id}/actions`, { actions: [{ type: 'pointer', id: tipo, parameters: { pointerType: tipo },
-      actions: [mover(pontos[0]), { type: 'pointerDown', button: 0 }, ...pontos.slice(1).map(mover),
-                { type: 'pointerUp', button: 0 }] }] });
-    await comando('DELETE', `${id}/actions`);
-  }
-
-  async function abrir(endereco, { largura, altura }) {
-    // The window's size, less what MiniBrowser shows above the page.
-    await comando('POST', `${id}/window/rect`, { width: largura, height: altura });
-    const borda = await avaliar(() => window.outerHeight - window.innerHeight);
-    await comando('POST', `${id}/window/rect`, { width: largura, height: altura + borda });
-    await comando('POST', `${id}/url`, { url: endereco });
-    return {
-      avaliar,
-      // A script of the test's, run in the page as the driver runs its own, which the
-      // page's policy does not hold.
-      injetar: (codigo) => comando('POST', `${id}/execute/sync`, { script: `${codigo}\nreturn true;`, args: [] }),
-      async janela(j) {
-        if (j.razao !== 1) throw new Error(`WebKitGTK's driver cannot set a device pixel ratio of ${j.razao}`);
-        await comando('POST', `${id}/window/rect`, { width: j.largura, height: j.altura + borda });
-      },
-      capturar: async () => Buffer.from(await comando('GET', `${id}/screenshot`), 'base64'),
-      // Focus, then the key, through the protocol's own keyboard (its actions), held with
-      // Shift where it is named 'Shift+ArrowDown'.
-      async teclar(seletor, tecla) {
-        await avaliar((s) => document.querySelector(s).focus(), seletor);
-        const valores = tecla.split(/\+(?=.)/).map((t) => TECLAS[t] || t);
-        await comando('POST', `${id}/actions`, { actions: [{ type: 'key', id: 'teclado', actions: [
-          ...valores.map((value) => ({ type: 'keyDown', value })),
-          ...valores.reverse().map((value) => ({ type: 'keyUp', value }))] }] });
-        await comando('DELETE', `${id}/actions`);
-      },
-      // The mouse, at points of the window in CSS pixels, through the protocol's pointer.
-      apontar: (x, y) => ponteiro('mouse', [[x, y]]),
-      arrastar: (pontos) => ponteiro('mouse', pontos),
-      async baixar(seletor) {
-        const destino = path.join(lar, 'casa.ppm');
-        rmSync(destino, { force: true });
-        const elemento = await comando('POST', `${id}/element`, { using: 'css selector', value: seletor });
-        await comando('POST', `${id}/element/${Object.values(elemento)[0]}/click`, {});
-        // MiniBrowser names the file after the link's download attribute, in its home
-        // folder; it is whole when its size has stayed the same for a moment.
-        let antes = -1;
-        for (let vez = 0; vez < 100; vez++) {
-          const tamanho = existsSync(destino) ? statSync(destino).size : 0;
-          if (tamanho > 0 && tamanho === antes) return { nome: path.basename(destino), bytes: readFileSync(destino) };
-          antes = tamanho;
-          await espera(100);
-        }
-        return { nome: null, bytes: Buffer.alloc(0) };
-      },
-      problemas: () => [],
-      pedidos: () => [],
-      fechar: () => comando('POST', `${id}/url`, { url: 'about:blank' }),
-    };
-  }
-
-  // The page's console, from a MiniBrowser of its own that writes it out, for
-  // `segundos` after it starts: every error and uncaught exception, as "CONSOLE ERROR"
-  // and "CONSOLE JS ERROR" lines.
-  async function console(endereco, segundos) {
-    const outro = spawn(binario, ['--enable-write-console-messages-to-stdout=true', ...argumentos, endereco],
-                        { env: ambiente, stdio: ['ignore', 'pipe', 'pipe'] });
-    // The setting says standard output; WebKitGTK writes them on standard error.
-    let saida = '';
-    outro.stdout.on('data', (d) => (saida += d));
-    outro.stderr.on('data', (d) => (saida += d));
-    await espera(1000 * segundos);
-    outro.kill();
-    await new Promise((pronto) => outro.once('exit', pronto));
-    return saida.split('\n').filter((linha) => / CONSOLE (JS )?ERROR /.test(linha));
-  }
+  const sessao = { comando, id, avaliar, lar };
 
   return {
     nome: 'webkit',
-    versao: `WebKitGTK ${sessao.capabilities.browserVersion} (MiniBrowser)`,
+    versao: `WebKitGTK ${capabilities.browserVersion} (MiniBrowser)`,
     pode: { razao: false, pedidos: false, axe: false },
-    abrir,
-    console,
+    abrir: (endereco, tamanho) => abrirpagina(sessao, endereco, tamanho),
+    console: (endereco, segundos) => lerconsole(binario, argumentos, ambiente, endereco, segundos),
     async encerrar() {
       await comando('DELETE', id).catch(() => {});
       driver.kill();

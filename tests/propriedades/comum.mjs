@@ -1,0 +1,16 @@
+// What the property tests share: each property run from one fixed seed, so that a
+// failure in CI is the same failure, and the same shrunk input, on any machine.
+// CASA_SEMENTE, a whole number, runs them from another seed (to try new inputs; a
+// failure prints its seed, which reproduces it).
+import fc from 'fast-check';
+
+export const SEMENTE = process.env.CASA_SEMENTE ? Number(process.env.CASA_SEMENTE) : 50;
+if (!Number.isSafeInteger(SEMENTE)) throw new Error(`CASA_SEMENTE is not a whole number: ${process.env.CASA_SEMENTE}`);
+
+// afirmar(t, PROPERTY, RUNS): the property, RUNS times from the seed; the runs and the
+// seed are said in the test's output, and a failure says the shrunk input and the
+// assertion it broke.
+export function afirmar(t, propriedade, vezes) {
+  t.diagnostic(`${vezes} runs from seed ${SEMENTE}`);
+  fc.assert(propriedade, { seed: SEMENTE, numRuns: vezes, includeErrorInReport: true });
+}
