@@ -26,8 +26,8 @@ test('reads the choices an address names, each switched or the program\'s', () =
     ['no address', '', PROGRAMA],
     ['a bare #', '#', PROGRAMA],
     ['π', '#pi=true', estado([1, 0, 0, 0])],
-    ['every choice switched, in another order', '#address=clipped&t=double&pixel=floor&pi=true', estado([1, 1, 1, 1])],
-    ['the program\'s values, named', '#pi=3.14&pixel=truncate&t=single&address=flat&angle=180', PROGRAMA],
+    ['every choice switched, in another order', '#address=clipped&t=double&rounding=floor&pi=true', estado([1, 1, 1, 1])],
+    ['the program\'s values, named', '#pi=3.14&rounding=truncate&t=single&address=flat&angle=180', PROGRAMA],
     ['empty parts', '#&&pi=true&&', estado([1, 0, 0, 0])],
     ['written with escapes', '#%70i=%74rue&angle=%31%37%39', estado([1, 0, 0, 0], 179)],
     ['a key twice: the last one counts', '#pi=true&pi=3.14', PROGRAMA],
@@ -71,12 +71,12 @@ test('ignores what is not a choice, says so in words, and shows the program\'s c
   const casos = [
     ['an unknown key', '#cor=azul&pi=true', estado([1, 0, 0, 0]), ['“cor=azul” (not a choice)']],
     ['a key without a value', '#pi', PROGRAMA, ['“pi” (pi is 3.14 or true)']],
-    ['an empty value', '#pixel=', PROGRAMA, ['“pixel=” (pixel is truncate or floor)']],
+    ['an empty value', '#rounding=', PROGRAMA, ['“rounding=” (rounding is truncate or floor)']],
     ['a value of another key', '#t=floor', PROGRAMA, ['“t=floor” (t is single or double)']],
     ['a value in capitals', '#address=CLIPPED', PROGRAMA, ['“address=CLIPPED” (address is flat or clipped)']],
     ['a bad value after a good one', '#pi=true&pi=yes', PROGRAMA, ['“pi=yes” (pi is 3.14 or true)']],
     ['an escape that reads as nothing', '#angle=%E0%A4%A', PROGRAMA, ['“angle=%E0%A4%A” (not readable)']],
-    ['a value that cannot be read after a good one', '#pixel=floor&pixel=%', PROGRAMA, ['“pixel=%” (not readable)']],
+    ['a value that cannot be read after a good one', '#rounding=floor&rounding=%', PROGRAMA, ['“rounding=%” (not readable)']],
     ['a name that cannot be read names no choice', '#pi=true&p%FFi=3.14', estado([1, 0, 0, 0]), ['“p%FFi=3.14” (not readable)']],
     ['markup, as text', '#pi=<b>true</b>', PROGRAMA, ['“pi=<b>true</b>” (pi is 3.14 or true)']],
     ['a long part, shortened', `#${'x'.repeat(40)}`, PROGRAMA, [`“${'x'.repeat(24)}…” (not a choice)`]],
@@ -107,7 +107,7 @@ test('writes each state as its shortest address, which reads back as the same st
     [estado([1, 0, 0, 0]), 'pi=true'],
     [estado([0, 0, 0, 0], 179), 'angle=179'],
     [estado([0, 0, 0, 0], 0), 'angle=0'],
-    [estado([1, 1, 1, 1], 359), 'pi=true&pixel=floor&t=double&address=clipped&angle=359'],
+    [estado([1, 1, 1, 1], 359), 'pi=true&rounding=floor&t=double&address=clipped&angle=359'],
   ];
   for (const [s, endereco] of casos) assert.equal(escrever(s), endereco);
   // Every state of the switches, at a few angles.
@@ -120,7 +120,7 @@ test('writes each state as its shortest address, which reads back as the same st
 });
 
 test('every row of the table: each of its values read back, and one past each end ignored', () => {
-  assert.deepEqual(TABELA.escolhas.map((e) => e.nome), ['pi', 'pixel', 't', 'address', 'angle']);
+  assert.deepEqual(TABELA.escolhas.map((e) => e.nome), ['pi', 'rounding', 't', 'address', 'angle']);
   TABELA.escolhas.forEach((e, i) => {
     for (let v = e.minimo; v <= e.maximo; v++) {
       const s = { valores: TABELA.escolhas.map((o) => o.programa) };
@@ -136,9 +136,9 @@ test('every row of the table: each of its values read back, and one past each en
   });
 });
 
-// The pixel whose story the page tells: ROW,COLUMN under the key of the choice named
-// pixel, whose own values are words. What cannot be a pixel, or a second one, is left
-// out with one line, and the rest of the address is read as it would be without it.
+// The pixel whose story the page tells: pixel=ROW,COLUMN. What cannot be a pixel, or a
+// second one, is left out with one line, and the rest of the address is read as it
+// would be without it.
 test('reads the pixel of an address, and refuses a broken or a second one plainly', () => {
   const FORA = '(a pixel is ROW,COLUMN, each a whole number from 0 to 255)';
   const casos = [
@@ -146,8 +146,8 @@ test('reads the pixel of an address, and refuses a broken or a second one plainl
     ['the corners of the picture', '#pixel=0,0', PROGRAMA, [0, 0], []],
     ['the last row and column', '#pixel=255,255', PROGRAMA, [255, 255], []],
     ['leading zeros, in three digits', '#pixel=007,045', PROGRAMA, [7, 45], []],
-    ['with the choice of the same key, either order', '#pixel=floor&pixel=1,2', estado([0, 1, 0, 0]), [1, 2], []],
-    ['the pixel first, then the choice', '#pixel=1,2&pixel=floor', estado([0, 1, 0, 0]), [1, 2], []],
+    ['beside the rounding, either order', '#rounding=floor&pixel=1,2', estado([0, 1, 0, 0]), [1, 2], []],
+    ['the pixel first, then the rounding', '#pixel=1,2&rounding=floor', estado([0, 1, 0, 0]), [1, 2], []],
     ['the comma escaped', '#pixel=3%2C4', PROGRAMA, [3, 4], []],
     ['a row past the picture', '#pixel=256,0', PROGRAMA, null, [`“pixel=256,0” ${FORA}`]],
     ['a column past the picture', '#pi=true&pixel=0,256', estado([1, 0, 0, 0]), null, [`“pixel=0,256” ${FORA}`]],
@@ -167,7 +167,11 @@ test('reads the pixel of an address, and refuses a broken or a second one plainl
      ['“pixel=3,4” (a second pixel)']],
     ['a second pixel after a broken one is the first', '#pixel=300,1&pixel=3,4', PROGRAMA, [3, 4],
      [`“pixel=300,1” ${FORA}`]],
-    ['a word that is no choice of pixel', '#pixel=middle', PROGRAMA, null, ['“pixel=middle” (pixel is truncate or floor)']],
+    ['a word', '#pixel=middle', PROGRAMA, null, [`“pixel=middle” ${FORA}`]],
+    ['the rounding\'s word, once the pixel\'s key', '#pixel=floor', PROGRAMA, null, [`“pixel=floor” ${FORA}`]],
+    ['no value', '#pi=true&pixel', estado([1, 0, 0, 0]), null, [`“pixel” ${FORA}`]],
+    ['an escape that reads as no text', '#pixel=1,%E0', PROGRAMA, null, [`“pixel=1,%E0” ${FORA}`]],
+    ['the key in capitals is no pixel', '#PIXEL=1,2', PROGRAMA, null, ['“PIXEL=1,2” (not a choice)']],
   ];
   for (const [nome, hash, esperado, pixel, ignorados] of casos) {
     assert.deepEqual(ler(hash), { estado: esperado, pixel, ignorados }, nome);
@@ -178,8 +182,8 @@ test('writes the pixel after the choices, and reads it back', () => {
   const casos = [
     [PROGRAMA, [158, 45], 'pixel=158,45'],
     [estado([0, 0, 0, 0], 179), [158, 45], 'angle=179&pixel=158,45'],
-    [estado([0, 1, 0, 0]), [0, 255], 'pixel=floor&pixel=0,255'],
-    [estado([1, 1, 1, 1], 0), [255, 0], 'pi=true&pixel=floor&t=double&address=clipped&angle=0&pixel=255,0'],
+    [estado([0, 1, 0, 0]), [0, 255], 'rounding=floor&pixel=0,255'],
+    [estado([1, 1, 1, 1], 0), [255, 0], 'pi=true&rounding=floor&t=double&address=clipped&angle=0&pixel=255,0'],
   ];
   for (const [s, pixel, endereco] of casos) {
     assert.equal(escrever(s, pixel), endereco);

@@ -10,8 +10,7 @@
 //
 // A state holds, for each row of ESCOLHAS in its order, the choice as a whole number: a
 // switch's 0 (the program's word) or 1, a number's own value. The pixel whose story is
-// told shares the key of the choice named pixel: a value that starts with a digit or
-// holds a comma is a pixel, ROW,COLUMN; any other, that choice's.
+// told is the part pixel=ROW,COLUMN.
 
 // An address longer than this is not read at all: no choice needs a tenth of it.
 const ENDERECO_MAXIMO = 512;
@@ -86,8 +85,9 @@ function lerendereco(hash) {
       ignorados.push(`“${curto(parte)}” (not readable)`);
       continue;
     }
-    if (chave === CHAVE_PIXEL && /^[0-9]|,/.test(valor)) {
-      const lido = lerpixel(valor);
+    const valor = decodificado(igual < 0 ? '' : parte.slice(igual + 1));
+    if (chave === CHAVE_PIXEL) {
+      const lido = valor === null ? null : lerpixel(valor);
       if (lido === null) {
         ignorados.push(`“${curto(parte)}” (a pixel is ROW,COLUMN, each a whole number from 0 to ${LADO_PIXEL - 1})`);
       } else if (pixel !== null) {
@@ -104,7 +104,6 @@ function lerendereco(hash) {
     }
     // A value that cannot be read is refused as its choice's, as one that is none of its
     // values is: the choice is the program's, whatever came before it.
-    const valor = decodificado(igual < 0 ? '' : parte.slice(igual + 1));
     const lido = valor === null ? -1 : lervalor(ESCOLHAS[i], valor);
     estado.valores[i] = lido < 0 ? PROGRAMA.valores[i] : lido;
     if (lido < 0) ignorados.push(`“${curto(parte)}” (${valor === null ? 'not readable' : valoresde(ESCOLHAS[i])})`);

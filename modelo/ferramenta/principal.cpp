@@ -20,7 +20,7 @@ constexpr Subcomando SUBCOMANDOS[] = {
 };
 
 constexpr const char USO[] =
-    "usage: casa-modelo json [pi=3.14|true] [pixel=truncate|floor] [t=single|double]\n"
+    "usage: casa-modelo json [pi=3.14|true] [rounding=truncate|floor] [t=single|double]\n"
     "                        [address=flat|clipped] [angle=0..359]\n"
     "         the model's house for these choices, as JSON (the choices as the page's\n"
     "         address writes them)\n"

@@ -111,17 +111,17 @@ async function conferirvariante(aba, rotulo, estado, endereco = enderecode(estad
 // back one step with the browser's history.
 const PASSOS = [
   { teclas: [['#escolha-pi', ' ']], estado: { pi: 'true' } },
-  { teclas: [['#escolha-pixel', ' ']], estado: { pi: 'true', pixel: 'floor' } },
-  { teclas: [['#escolha-pi', ' ']], estado: { pixel: 'floor' } },
-  { teclas: [['#escolha-pixel', ' '], ['#escolha-t', ' ']], estado: { t: 'double' } },
+  { teclas: [['#escolha-rounding', ' ']], estado: { pi: 'true', rounding: 'floor' } },
+  { teclas: [['#escolha-pi', ' ']], estado: { rounding: 'floor' } },
+  { teclas: [['#escolha-rounding', ' '], ['#escolha-t', ' ']], estado: { t: 'double' } },
   { teclas: [['#escolha-t', ' '], ['#escolha-address', ' ']], estado: { address: 'clipped' } },
   { teclas: [['#escolha-address', ' '], ['#escolha-angle', 'ArrowLeft']], estado: { angle: '179' } },
   { teclas: [['#escolha-angle', 'ArrowRight'], ['#escolha-angle', 'ArrowRight']], estado: { angle: '181' } },
   { teclas: [['#escolha-angle', 'Home']], estado: { angle: '0' } },
-  { teclas: [['#escolha-pi', ' '], ['#escolha-pixel', ' '], ['#escolha-t', ' '], ['#escolha-address', ' ']],
-    estado: { pi: 'true', pixel: 'floor', t: 'double', address: 'clipped', angle: '0' } },
+  { teclas: [['#escolha-pi', ' '], ['#escolha-rounding', ' '], ['#escolha-t', ' '], ['#escolha-address', ' ']],
+    estado: { pi: 'true', rounding: 'floor', t: 'double', address: 'clipped', angle: '0' } },
 ];
-const VOLTA = { pi: 'true', pixel: 'floor', t: 'double', angle: '0' };
+const VOLTA = { pi: 'true', rounding: 'floor', t: 'double', angle: '0' };
 // A link to one variant.
 const LIGACAO = { pi: 'true', angle: '179' };
 const temposVariante = {};
