@@ -35,14 +35,20 @@ function criarhistoria(modelo, aoescolher) {
   let onde = null;
   let ultima = null;
 
-  // The panel: a heading naming the pixel, the model's sentences, and its numbers. It is
-  // a live region, so that a screen reader reads each new story as the cursor moves.
+  // The panel: a heading naming the pixel, the model's sentences, and its numbers. It
+  // changes as the cursor moves; a screen reader hears the story from a live region of
+  // its own once the cursor rests, not each pixel the cursor passes over.
   const painel = document.createElement('section');
   painel.id = 'historia';
   painel.className = 'historia';
   painel.hidden = true;
-  painel.setAttribute('aria-live', 'polite');
   painel.setAttribute('aria-labelledby', 'titulo-historia');
+  const voz = document.createElement('p');
+  voz.id = 'voz-historia';
+  voz.className = 'so-leitor';
+  voz.setAttribute('aria-live', 'polite');
+  const REPOUSO_MS = 300;
+  let falar = 0;
   const titulo = document.createElement('h3');
   titulo.id = 'titulo-historia';
   const frases = document.createElement('div');
@@ -50,17 +56,28 @@ function criarhistoria(modelo, aoescolher) {
   const tabela = document.createElement('table');
   tabela.id = 'numeros-historia';
   painel.append(titulo, frases, tabela);
+  document.querySelector('#explorador .legenda').after(voz);
 
-  // Over each picture, a canvas of its size in screen pixels, which the page's script
-  // puts on the screen's pixels with the picture (quadro.js moves every child of a
-  // frame): the cursor and the marks, drawn in whole screen pixels on the picture's grid.
+  // Over each picture, two canvases that the page's script puts on the screen's pixels
+  // with the picture (quadro.js moves every child of a frame): the marks, a canvas pixel
+  // a picture pixel, enlarged as the picture is; and the cursor's ring, a canvas only as
+  // large as the ring, in screen pixels, moved to its pixel by a translation in picture
+  // pixels after the frame's scale, so that a step of the cursor paints a few screen
+  // pixels and lays nothing out.
   for (const [nome, q] of Object.entries(QUADROS)) {
     const sobre = document.createElement('canvas');
     sobre.className = 'sobreposicao';
     sobre.setAttribute('aria-hidden', 'true');
     sobre.width = sobre.height = LADO_HISTORIA;
-    q.quadro.parentElement.append(sobre);
+    const anel = document.createElement('canvas');
+    anel.className = 'sobreposicao anel';
+    anel.setAttribute('aria-hidden', 'true');
+    anel.hidden = true;
+    q.quadro.parentElement.append(sobre, anel);
     q.sobre = sobre;
+    q.anel = anel;
+    q.marcas = new ImageData(LADO_HISTORIA, LADO_HISTORIA);
+    q.rastro = null;
     q.quadro.tabIndex = 0;
     q.quadro.setAttribute('aria-describedby', 'dica-historia');
     q.quadro.addEventListener('keydown', (evento) => teclar(evento, nome));
@@ -84,14 +101,16 @@ function criarhistoria(modelo, aoescolher) {
     let arrastando = false;
     let pressionado = false;
     let pendente = null;
+    // The point is made a pixel in the frame, where the page is laid out already: in the
+    // event it would lay out again what the last story changed.
     const apontar = (evento) => {
       const pedido = pendente === null;
-      pendente = pixelem(nome, evento.clientX, evento.clientY);
+      pendente = [evento.clientX, evento.clientY];
       if (pedido) {
         requestAnimationFrame(() => {
-          const pixel = pendente;
+          const [x, y] = pendente;
           pendente = null;
-          escolher(pixel, nome);
+          escolher(pixelem(nome, x, y), nome);
         });
       }
     };
@@ -151,53 +170,82 @@ function criarhistoria(modelo, aoescolher) {
     onde = null;
     limpar();
     painel.hidden = true;
+    painel.style.minHeight = '';
+    clearTimeout(falar);
+    voz.textContent = '';
   }
 
-  // Only what was drawn is cleared: a whole canvas of the screen's pixels is some
-  // millions of bytes, too many to clear at each step of the cursor on a slow phone.
-  let sujo = null;
   function limpar() {
-    if (sujo === null) return;
-    const [sobre, x0, y0, x1, y1] = sujo;
-    sobre.getContext('2d').clearRect(x0, y0, x1 - x0, y1 - y0);
-    sujo = null;
+    for (const q of Object.values(QUADROS)) {
+      q.anel.hidden = true;
+      if (q.rastro !== null) {
+        q.sobre.getContext('2d').clearRect(0, 0, LADO_HISTORIA, LADO_HISTORIA);
+        q.rastro = null;
+      }
+    }
   }
 
-  // Screen pixels a picture pixel, as the page's stylesheet sized the frames.
+  // Screen pixels a picture pixel, as the page's stylesheet sized the frames; kept until
+  // the window's size changes, as reading it lays the page out (the frames' size is the
+  // column's).
+  let vezes = null;
   function vezesnatela() {
-    const lado = parseFloat(getComputedStyle(porId('moldura')).getPropertyValue('--lado-tela'));
-    return Math.max(1, Math.round(lado / LADO_HISTORIA));
+    if (vezes === null) {
+      const lado = parseFloat(getComputedStyle(porId('moldura')).getPropertyValue('--lado-tela'));
+      vezes = Math.max(1, Math.round(lado / LADO_HISTORIA));
+    }
+    return vezes;
   }
+
+  const mesmorastro = (a, b) =>
+    a !== null && a.length === b.length && a.every(([l, c], i) => l === b[i][0] && c === b[i][1]);
 
   // The cursor, a ring of dark then light screen pixels around the pixel's square, and
   // the other pixels of its edges lightened.
   function marcar(historia) {
-    limpar();
-    const sobre = QUADROS[onde].sobre;
+    for (const [nome, q] of Object.entries(QUADROS)) {
+      if (nome !== onde) {
+        q.anel.hidden = true;
+        if (q.rastro !== null) q.sobre.getContext('2d').clearRect(0, 0, LADO_HISTORIA, LADO_HISTORIA);
+        q.rastro = null;
+      }
+    }
+    const q = QUADROS[onde];
+    // The marks, drawn again only where they changed: along an edge they do not.
+    if (!mesmorastro(q.rastro, historia.rastro)) {
+      const pontos = new Uint32Array(q.marcas.data.buffer);
+      pontos.fill(0);
+      // White at 45%, as the canvas's bytes hold it (red first, alpha last).
+      const claro = new Uint32Array(new Uint8ClampedArray([255, 255, 255, 115]).buffer)[0];
+      for (const [linha, coluna] of historia.rastro) pontos[linha * LADO_HISTORIA + coluna] = claro;
+      q.sobre.getContext('2d').putImageData(q.marcas, 0, 0);
+      q.rastro = historia.rastro;
+    }
+    // The ring: `largura` dark screen pixels around the square, then as many light ones,
+    // on a canvas of `lado` picture pixels around the pixel.
     const k = vezesnatela();
-    if (sobre.width !== k * LADO_HISTORIA) {
-      sobre.width = sobre.height = k * LADO_HISTORIA;
-      sujo = null;
-    }
-    const pintura = sobre.getContext('2d');
-    pintura.fillStyle = 'rgb(255 255 255 / 45%)';
     const largura = Math.max(1, Math.round(window.devicePixelRatio || 1));
-    const [y, x] = [historia.linha * k, historia.coluna * k];
-    sujo = [sobre, x - 2 * largura, y - 2 * largura, x + k + 2 * largura, y + k + 2 * largura];
-    for (const [linha, coluna] of historia.rastro) {
-      pintura.fillRect(coluna * k, linha * k, k, k);
-      sujo = [sobre, Math.min(sujo[1], coluna * k), Math.min(sujo[2], linha * k),
-              Math.max(sujo[3], (coluna + 1) * k), Math.max(sujo[4], (linha + 1) * k)];
+    const margem = Math.ceil((2 * largura) / k);
+    const lado = 2 * margem + 1;
+    const anel = q.anel;
+    if (anel.width !== lado * k) {
+      anel.width = anel.height = lado * k;
+      anel.style.width = anel.style.height = `${lado}px`;
+      const pintura = anel.getContext('2d');
+      const x = margem * k;
+      const contorno = (cor, fora) => {
+        pintura.fillStyle = cor;
+        pintura.fillRect(x - fora, x - fora, k + 2 * fora, largura);
+        pintura.fillRect(x - fora, x + k + fora - largura, k + 2 * fora, largura);
+        pintura.fillRect(x - fora, x - fora, largura, k + 2 * fora);
+        pintura.fillRect(x + k + fora - largura, x - fora, largura, k + 2 * fora);
+      };
+      contorno('#fff', 2 * largura);
+      contorno('#000', largura);
     }
-    const anel = (cor, fora) => {
-      pintura.fillStyle = cor;
-      pintura.fillRect(x - fora, y - fora, k + 2 * fora, largura);
-      pintura.fillRect(x - fora, y + k + fora - largura, k + 2 * fora, largura);
-      pintura.fillRect(x - fora, y - fora, largura, k + 2 * fora);
-      pintura.fillRect(x + k + fora - largura, y - fora, largura, k + 2 * fora);
-    };
-    anel('#fff', 2 * largura);
-    anel('#000', largura);
+    anel.dataset.desloca = ` translate(${historia.coluna - margem}px, ${historia.linha - margem}px)`;
+    anel.style.transform = q.quadro.style.transform + anel.dataset.desloca;
+    anel.hidden = false;
   }
 
   const celula = (tipo, texto) => {
@@ -252,11 +300,16 @@ function criarhistoria(modelo, aoescolher) {
     if (mudou || painel.hidden) {
       QUADROS[nome].depois.after(painel);
       painel.hidden = false;
+      painel.style.minHeight = '';
       // What stands below the panel moved: its pictures back onto the screen's pixels.
       window.casaAcompanharQuadro(QUADROS.variante.quadro.parentElement);
     }
     ultima = historia;
     marcar(historia);
+    clearTimeout(falar);
+    falar = setTimeout(() => {
+      voz.textContent = `${titulo.textContent}. ${historia.frases.join(' ')}`;
+    }, REPOUSO_MS);
     // How long the story took, for the page test: moving the cursor must make no long task.
     performance.measure('casa:historia', { start: inicio });
   }
@@ -266,9 +319,30 @@ function criarhistoria(modelo, aoescolher) {
     if (escolhido !== null && onde === 'variante') ir(escolhido, onde);
   }
 
+  // The panel keeps the height of the longest story it has told under this picture, so
+  // that what stands below it, the What if picture among it, does not move at each step
+  // of the cursor. Its height is read once laid out, not in the step's own task.
+  new ResizeObserver(() => {
+    const alto = painel.getBoundingClientRect().height;
+    if (!painel.hidden && alto > parseFloat(painel.style.minHeight || 0)) painel.style.minHeight = `${alto}px`;
+  }).observe(painel);
+
+  // The first story makes the model's code and the canvases ready, which takes a slow
+  // phone a moment: done once the page is idle, not at the reader's first step.
+  (window.requestIdleCallback || setTimeout)(() => {
+    for (const q of Object.values(QUADROS)) {
+      q.sobre.getContext('2d');
+      q.anel.getContext('2d');
+    }
+    const tamanho = modelo.historia(128, 171, 1);
+    JSON.parse(decodificar.decode(new Uint8Array(modelo.memory.buffer, modelo.texto(), tamanho)));
+  });
+
   // A new size of squares (a zoom, another screen): the marks drawn again, in the next
   // frame, once the stylesheet has the screen's new ratio.
   window.addEventListener('resize', () => requestAnimationFrame(() => {
+    vezes = null;
+    painel.style.minHeight = '';
     if (ultima !== null) marcar(ultima);
   }));
 

@@ -39,9 +39,11 @@
       const transformacao = `translate(${desvio(caixa.left + window.scrollX)}px, ` +
                             `${desvio(caixa.top + window.scrollY)}px) scale(${vezes / razao})`;
       // Only a change is written, or each layout would ask for another. A frame's every
-      // child is moved alike: the picture and what is drawn over it.
+      // child is moved alike: the picture and what is drawn over it, which may go on
+      // from there by a translation of its own (data-desloca).
       for (const quadro of moldura.children) {
-        if (quadro.style.transform !== transformacao) quadro.style.transform = transformacao;
+        const propria = transformacao + (quadro.dataset.desloca || '');
+        if (quadro.style.transform !== propria) quadro.style.transform = propria;
       }
     }
     $('ampliacao').textContent = vezes === 1

@@ -49,25 +49,30 @@ function lerpainel(aba) {
       frases: Array.from(p.querySelectorAll('#frases-historia p'), (f) => f.textContent),
       numeros: Object.fromEntries(Array.from(p.querySelectorAll('#numeros-historia tr'),
                                              (r) => [r.cells[0].textContent, Array.from(r.cells).slice(1).map((c) => c.textContent)])),
-      vivo: p.getAttribute('aria-live'), embaixo: p.previousElementSibling && p.previousElementSibling.id === quadro,
+      vivo: document.getElementById('voz-historia').getAttribute('aria-live'),
+      voz: document.getElementById('voz-historia').textContent,
+      embaixo: p.previousElementSibling && p.previousElementSibling.id === quadro,
       endereco: location.hash.replace(/^#/, ''), filhos: p.querySelectorAll('#frases-historia p *').length,
     };
   });
 }
 
-// The panel once it tells `pixel`'s story in `onde`, or as it stands after 2 s.
+// The panel once it tells `pixel`'s story in `onde` and the live region has said it (a
+// moment after the cursor rests), or as it stands after 2 s.
 async function esperarpainel(aba, pixel, onde) {
   let painel = null;
   for (let vez = 0; vez < 50; vez++) {
     painel = await lerpainel(aba);
-    if (painel && painel.pixel === `${pixel[0]},${pixel[1]}` && painel.onde === onde) break;
+    if (painel && painel.pixel === `${pixel[0]},${pixel[1]}` && painel.onde === onde &&
+        painel.voz.startsWith(painel.titulo)) break;
     await new Promise((pronto) => setTimeout(pronto, 40));
   }
   return painel;
 }
 
-// The story shown against the model's: its pixel and picture, the model's sentences, a
-// live region under the picture, and its numbers: each edge's address from its whole row
+// The story shown against the model's: its pixel and picture, the model's sentences, the
+// panel under the picture and a live region saying its title and sentences, and its
+// numbers: each edge's address from its whole row
 // and column, falling on the pixel itself; or, for a black pixel, the nearest edge.
 function conferirpainel(painel, rotulo, pixel, onde, frases, { endereco, arestas } = {}) {
   const [linha, coluna] = pixel;
@@ -78,8 +83,10 @@ function conferirpainel(painel, rotulo, pixel, onde, frases, { endereco, arestas
   verificar(JSON.stringify(painel.frases) === JSON.stringify(frases),
             `${rotulo}: the page says ${JSON.stringify(painel.frases)}, the model ${JSON.stringify(frases)}`);
   verificar(painel.filhos === 0, `${rotulo}: the story's sentences hold markup`);
-  verificar(painel.vivo === 'polite' && painel.embaixo && painel.titulo.startsWith(`Row ${linha}, column ${coluna}, `),
-            `${rotulo}: the panel "${painel.titulo}" (aria-live ${painel.vivo}) is not under its picture`);
+  verificar(painel.embaixo && painel.titulo.startsWith(`Row ${linha}, column ${coluna}, `),
+            `${rotulo}: the panel "${painel.titulo}" is not under its picture`);
+  verificar(painel.vivo === 'polite' && painel.voz === `${painel.titulo}. ${frases.join(' ')}`,
+            `${rotulo}: the live region (aria-live ${painel.vivo}) says "${painel.voz}"`);
   const n = painel.numeros;
   if (n['Address']) {
     verificar(arestas === undefined || n['Address'].length === arestas,
@@ -173,7 +180,7 @@ export async function conferirhistoria(motor, nomeEndereco) {
   let painel = null;
   for (let vez = 0; vez < 50; vez++) {
     painel = await lerpainel(aba);
-    if (painel && JSON.stringify(painel.frases) === JSON.stringify(depois)) break;
+    if (painel && JSON.stringify(painel.frases) === JSON.stringify(depois) && painel.voz.endsWith(depois.join(' '))) break;
     await new Promise((pronto) => setTimeout(pronto, 40));
   }
   if (conferirpainel(painel, `${rotulo}, What if after π switched`, alvo, 'variante', depois,
@@ -251,7 +258,9 @@ export async function conferircursor(motor) {
       const caixa = await mostrarquadro(aba, id);
       await aba.apontar(...centro(caixa, pixel));
       await esperarpainel(aba, pixel, onde);
-      // The panel may have moved the picture: where it stands now.
+      // The panel may have moved the picture, which the page puts back on the screen's
+      // pixels before the next paint: where it stands once painted.
+      await pintado(aba);
       const agora = await mostrarquadro(aba, id);
       await pintado(aba);
       const k = conferiranel(PNG.sync.read(await aba.capturar()), agora, pixel, pixels, rotulo);
