@@ -47,6 +47,18 @@ function criarhistoria(modelo, aoescolher) {
   voz.id = 'voz-historia';
   voz.className = 'so-leitor';
   voz.setAttribute('aria-live', 'polite');
+  // The story's own styles come with it, not with the page's first paint, which holds
+  // only what the picture needs. The panel changes at each step of the cursor: laid out
+  // and painted by itself, its table's columns set by its first row, not measured from
+  // what each story says. The live region is heard, not seen.
+  const estilo = new CSSStyleSheet();
+  estilo.replaceSync(`
+    .historia { margin: 1rem 0; padding-left: 0.75rem; border-left: 2px solid var(--casa); contain: layout paint; }
+    .historia table { table-layout: fixed; width: 100%; }
+    .historia th { width: 9.5em; }
+    .historia td { text-align: left; overflow-wrap: anywhere; }
+    .so-leitor { position: absolute; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%); white-space: nowrap; }`);
+  document.adoptedStyleSheets = [...document.adoptedStyleSheets, estilo];
   const REPOUSO_MS = 300;
   let falar = 0;
   const titulo = document.createElement('h3');
@@ -61,9 +73,9 @@ function criarhistoria(modelo, aoescolher) {
   // Over each picture, two canvases that the page's script puts on the screen's pixels
   // with the picture (quadro.js moves every child of a frame): the marks, a canvas pixel
   // a picture pixel, enlarged as the picture is; and the cursor's ring, a canvas only as
-  // large as the ring, in screen pixels, moved to its pixel by a translation in picture
-  // pixels after the frame's scale, so that a step of the cursor paints a few screen
-  // pixels and lays nothing out.
+  // large as the ring, a canvas pixel a screen pixel, moved to its pixel by a
+  // translation in screen pixels, so that a step of the cursor paints a few screen
+  // pixels, lays nothing out and has nothing enlarged.
   for (const [nome, q] of Object.entries(QUADROS)) {
     const sobre = document.createElement('canvas');
     sobre.className = 'sobreposicao';
@@ -153,10 +165,21 @@ function criarhistoria(modelo, aoescolher) {
     escolher(pixel, nome);
   }
 
+  // The address follows the cursor once it rests, with the live region: a browser may
+  // refuse a page that replaces its address at every step (WebKit allows 100 in 30 s).
   function escolher(pixel, nome) {
     if (escolhido !== null && pixel[0] === escolhido[0] && pixel[1] === escolhido[1] && nome === onde) return;
     ir(pixel, nome);
-    aoescolher(escolhido);
+    const quem = escolhido;
+    clearTimeout(falar);
+    falar = setTimeout(() => {
+      dizer();
+      aoescolher(quem);
+    }, REPOUSO_MS);
+  }
+
+  function dizer() {
+    if (ultima !== null) voz.textContent = `${titulo.textContent}. ${ultima.frases.join(' ')}`;
   }
 
   function sair() {
@@ -185,17 +208,9 @@ function criarhistoria(modelo, aoescolher) {
     }
   }
 
-  // Screen pixels a picture pixel, as the page's stylesheet sized the frames; kept until
-  // the window's size changes, as reading it lays the page out (the frames' size is the
-  // column's).
-  let vezes = null;
-  function vezesnatela() {
-    if (vezes === null) {
-      const lado = parseFloat(getComputedStyle(porId('moldura')).getPropertyValue('--lado-tela'));
-      vezes = Math.max(1, Math.round(lado / LADO_HISTORIA));
-    }
-    return vezes;
-  }
+  // Screen pixels a picture pixel and a CSS pixel, as the page's script last found them
+  // for the frame: reading the stylesheet's would lay the page out at each step.
+  const medidasde = (q) => window.casaMedidas(q.quadro.parentElement);
 
   const mesmorastro = (a, b) =>
     a !== null && a.length === b.length && a.every(([l, c], i) => l === b[i][0] && c === b[i][1]);
@@ -223,13 +238,14 @@ function criarhistoria(modelo, aoescolher) {
     }
     // The ring: `largura` dark screen pixels around the square, then as many light ones,
     // on a canvas of `lado` picture pixels around the pixel.
-    const k = vezesnatela();
-    const largura = Math.max(1, Math.round(window.devicePixelRatio || 1));
+    const { vezes: k, razao } = medidasde(q);
+    const largura = Math.max(1, Math.round(razao));
     const margem = Math.ceil((2 * largura) / k);
-    const lado = 2 * margem + 1;
+    const lado = (2 * margem + 1) * k;
     const anel = q.anel;
-    if (anel.width !== lado * k) {
-      anel.width = anel.height = lado * k;
+    if (anel.dataset.medida !== `${k} ${largura}`) {
+      anel.dataset.medida = `${k} ${largura}`;
+      anel.width = anel.height = lado;
       anel.style.width = anel.style.height = `${lado}px`;
       const pintura = anel.getContext('2d');
       const x = margem * k;
@@ -243,8 +259,8 @@ function criarhistoria(modelo, aoescolher) {
       contorno('#fff', 2 * largura);
       contorno('#000', largura);
     }
-    anel.dataset.desloca = ` translate(${historia.coluna - margem}px, ${historia.linha - margem}px)`;
-    anel.style.transform = q.quadro.style.transform + anel.dataset.desloca;
+    anel.dataset.desloca = `translate(${(historia.coluna - margem) * k}px, ${(historia.linha - margem) * k}px)`;
+    window.casaTransformar(anel);
     anel.hidden = false;
   }
 
@@ -307,9 +323,7 @@ function criarhistoria(modelo, aoescolher) {
     ultima = historia;
     marcar(historia);
     clearTimeout(falar);
-    falar = setTimeout(() => {
-      voz.textContent = `${titulo.textContent}. ${historia.frases.join(' ')}`;
-    }, REPOUSO_MS);
+    falar = setTimeout(dizer, REPOUSO_MS);
     // How long the story took, for the page test: moving the cursor must make no long task.
     performance.measure('casa:historia', { start: inicio });
   }
@@ -341,10 +355,16 @@ function criarhistoria(modelo, aoescolher) {
   // A new size of squares (a zoom, another screen): the marks drawn again, in the next
   // frame, once the stylesheet has the screen's new ratio.
   window.addEventListener('resize', () => requestAnimationFrame(() => {
-    vezes = null;
     painel.style.minHeight = '';
     if (ultima !== null) marcar(ultima);
   }));
+  // Another screen's ratio (a zoom, a window moved) may change the squares with no
+  // resize: the ring is drawn anew when the page's script finds them changed.
+  window.casaAoAjustar = () => {
+    if (ultima === null) return;
+    const { vezes, razao } = medidasde(QUADROS[onde]);
+    if (QUADROS[onde].anel.dataset.medida !== `${vezes} ${Math.max(1, Math.round(razao))}`) marcar(ultima);
+  };
 
   return {
     ir: (pixel, nome) => (pixel === null ? deixar() : ir(pixel, nome)),

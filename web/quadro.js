@@ -19,6 +19,12 @@
   // zoom and from screen to screen, and the column with the window: this is done anew
   // after each layout that moves a picture, before it is painted.
   let resolucao = null;
+  // Each frame's move and scale, as last found, for what is drawn over its picture.
+  const medidas = new Map();
+  // A child of a frame moved as its picture is; one with data-desloca is drawn in screen
+  // pixels instead, and goes on by that translation of its own, in screen pixels.
+  const transformar = (filho, m) => `translate(${m.x}px, ${m.y}px) ` + (filho.dataset.desloca === undefined
+    ? `scale(${m.vezes / m.razao})` : `scale(${1 / m.razao}) ${filho.dataset.desloca}`);
   function ajustarquadro() {
     const razao = window.casaRazao();
     // k, as the stylesheet found it: --lado-tela is k × 256 screen pixels.
@@ -36,19 +42,19 @@
         moldura.dataset.ajuste = `${ajuste}`;
       }
       const caixa = moldura.getBoundingClientRect();
-      const transformacao = `translate(${desvio(caixa.left + window.scrollX)}px, ` +
-                            `${desvio(caixa.top + window.scrollY)}px) scale(${vezes / razao})`;
+      const m = { x: desvio(caixa.left + window.scrollX), y: desvio(caixa.top + window.scrollY), razao, vezes };
+      medidas.set(moldura, m);
       // Only a change is written, or each layout would ask for another. A frame's every
-      // child is moved alike: the picture and what is drawn over it, which may go on
-      // from there by a translation of its own (data-desloca).
+      // child is moved alike: the picture and what is drawn over it.
       for (const quadro of moldura.children) {
-        const propria = transformacao + (quadro.dataset.desloca || '');
-        if (quadro.style.transform !== propria) quadro.style.transform = propria;
+        const t = transformar(quadro, m);
+        if (quadro.style.transform !== t) quadro.style.transform = t;
       }
     }
     $('ampliacao').textContent = vezes === 1
       ? 'each a pixel of this screen'
       : `each a square of ${vezes} × ${vezes} screen pixels`;
+    if (window.casaAoAjustar) window.casaAoAjustar();
     if (resolucao === null || !resolucao.matches) {
       if (resolucao) resolucao.removeEventListener('change', ajustarquadro);
       resolucao = matchMedia(`(resolution: ${razao}dppx)`);
@@ -71,6 +77,11 @@
     ajustarquadro();
   }
   window.casaAcompanharQuadro = acompanharquadro;
+  window.casaMedidas = (moldura) => medidas.get(moldura);
+  window.casaTransformar = (filho) => {
+    const m = medidas.get(filho.parentElement);
+    if (m) filho.style.transform = transformar(filho, m);
+  };
   window.addEventListener('resize', ajustarquadro);
 
   // The figure of why the picture is upside down is a drawing whose layout and paint are
