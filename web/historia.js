@@ -61,6 +61,7 @@ function criarhistoria(modelo, aoescolher) {
   document.adoptedStyleSheets = [...document.adoptedStyleSheets, estilo];
   const REPOUSO_MS = 300;
   let falar = 0;
+  let movendo = false;
   const titulo = document.createElement('h3');
   titulo.id = 'titulo-historia';
   const frases = document.createElement('div');
@@ -178,8 +179,13 @@ function criarhistoria(modelo, aoescolher) {
     }, REPOUSO_MS);
   }
 
+  // Once the cursor rests, the panel is as tall as its story again: it kept its tallest
+  // height only while the cursor moved.
   function dizer() {
-    if (ultima !== null) voz.textContent = `${titulo.textContent}. ${ultima.frases.join(' ')}`;
+    if (ultima === null) return;
+    voz.textContent = `${titulo.textContent}. ${ultima.frases.join(' ')}`;
+    movendo = false;
+    painel.style.minHeight = '';
   }
 
   function sair() {
@@ -321,6 +327,7 @@ function criarhistoria(modelo, aoescolher) {
       window.casaAcompanharQuadro(QUADROS.variante.quadro.parentElement);
     }
     ultima = historia;
+    movendo = true;
     marcar(historia);
     clearTimeout(falar);
     falar = setTimeout(dizer, REPOUSO_MS);
@@ -333,12 +340,12 @@ function criarhistoria(modelo, aoescolher) {
     if (escolhido !== null && onde === 'variante') ir(escolhido, onde);
   }
 
-  // The panel keeps the height of the longest story it has told under this picture, so
-  // that what stands below it, the What if picture among it, does not move at each step
-  // of the cursor. Its height is read once laid out, not in the step's own task.
+  // While the cursor moves, the panel keeps the height of the longest story it has told,
+  // so that what stands below it, the What if picture among it, does not move at each
+  // step. Its height is read once laid out, not in the step's own task.
   new ResizeObserver(() => {
     const alto = painel.getBoundingClientRect().height;
-    if (!painel.hidden && alto > parseFloat(painel.style.minHeight || 0)) painel.style.minHeight = `${alto}px`;
+    if (movendo && !painel.hidden && alto > parseFloat(painel.style.minHeight || 0)) painel.style.minHeight = `${alto}px`;
   }).observe(painel);
 
   // The first story makes the model's code and the canvases ready, which takes a slow

@@ -121,8 +121,15 @@ async function mostrarquadro(aba, id) {
     return { x: caixa.left, y: caixa.top, lado: caixa.width, razao, coluna: document.getElementById('imagem').clientWidth };
   }, id);
 }
-const centro = (caixa, [linha, coluna]) =>
-  [caixa.x + ((coluna + 0.5) * caixa.lado) / LARGURA, caixa.y + ((linha + 0.5) * caixa.lado) / ALTURA];
+// A point of the window inside a pixel of the picture, in whole CSS pixels where the
+// pixel holds one: Firefox's and WebKit's drivers round a point to whole CSS pixels, and
+// a pixel's centre, where a square is one CSS pixel wide, rounds into the next one.
+function dentro(inicio, lado, i) {
+  const [de, ate] = [inicio + (i * lado) / LARGURA, inicio + ((i + 1) * lado) / LARGURA];
+  const inteiro = Math.ceil(de);
+  return inteiro < ate ? inteiro : (de + ate) / 2;
+}
+const centro = (caixa, [linha, coluna]) => [dentro(caixa.x, caixa.lado, coluna), dentro(caixa.y, caixa.lado, linha)];
 
 // The keys that take the cursor from where the first key puts it, the top left pixel, to
 // `pixel`: 16 at a time with Shift, then one at a time.
