@@ -36,7 +36,7 @@ struct Opcao {
 inline constexpr Opcao OPCOES[] = {
     {Escolha::PI, "pi", {"3.14", "true"}, 0, 1, "π is the true π, not 3.14", "", {1}, 1},
     {Escolha::ARREDONDAMENTO,
-     "pixel",
+     "rounding",
      {"truncate", "floor"},
      0,
      1,

@@ -21,12 +21,6 @@ Escolhas sozinha(Escolha escolha, const Escolhas& escolhas) {
 
 namespace {
 
-// The edges as the sentences name them, in the order of ARESTAS.
-constexpr const char* NOMES_ARESTAS[] = {"the roof's left side", "the roof's right side",
-                                         "the roof's base",      "the left wall",
-                                         "the right wall",       "the floor"};
-static_assert(std::size(NOMES_ARESTAS) == std::size(ARESTAS));
-
 // The house with one choice switched.
 Casa variante;
 

@@ -3,8 +3,10 @@
 
 #include <iterator>
 
+#include "decimal.hpp"
 #include "escolhas.hpp"
 #include "explicacao.hpp"
+#include "historia.hpp"
 #include "marcas.hpp"
 #include "texto.hpp"
 
@@ -62,6 +64,83 @@ std::size_t resultadojson(const Escolhas& escolhas, const Casa& variante, char* 
         json.escrever("%s", primeira ? "" : ",");
         json.cadeia(frase);
         primeira = false;
+    }
+    json.escrever("]}");
+    return json.usados();
+}
+
+namespace {
+
+// The sentences of a story, written and split.
+char frases[8192];
+
+void numero(Texto& json, const char* nome, double valor, int bits) {
+    char escrito[64];
+    decimalcurto(valor, bits, escrito, sizeof escrito);
+    json.escrever(",\"%s\":\"%s\"", nome, escrito);
+}
+
+}  // namespace
+
+std::size_t historiajson(const Historia& contada, char* texto, std::size_t tamanho) {
+    Texto json(texto, tamanho);
+    json.escrever("{\"linha\":%d,\"coluna\":%d,\"aceso\":%s,\"frases\":[", contada.linha,
+                  contada.coluna, contada.quantasEscritas > 0 ? "true" : "false");
+    narrar(contada, frases, sizeof frases);
+    bool primeira = true;
+    for (char* frase = frases; *frase != '\0';) {
+        char* fimdela = frase;
+        while (*fimdela != '\n' && *fimdela != '\0') ++fimdela;
+        const char depois = *fimdela;
+        *fimdela = '\0';
+        json.escrever("%s", primeira ? "" : ",");
+        json.cadeia(frase);
+        primeira = false;
+        frase = depois == '\0' ? fimdela : fimdela + 1;
+    }
+    json.escrever("],\"arestas\":[");
+    const int bitsT = contada.escolhas.parametro == Parametro::SIMPLES ? 24 : 53;
+    for (std::size_t i = 0; i < contada.quantasEscritas; ++i) {
+        const Escrita& e = contada.escritas[i];
+        const Amostra& s = e.amostra;
+        json.escrever(
+            "%s{\"de\":%d,\"ate\":%d,\"primeira\":%d,\"ultima\":%d,\"quantas\":%d,"
+            "\"amostras\":%lld,\"t\":\"",
+            i == 0 ? "" : ",", ARESTAS[e.aresta].de + 1, ARESTAS[e.aresta].ate + 1, e.primeira,
+            e.ultima, e.quantas, static_cast<long long>(e.amostras));
+        char exato[1400];
+        decimalexato(s.t, exato, sizeof exato);
+        json.escrever("%s\"", exato);
+        numero(json, "tcontado", s.t, bitsT);
+        numero(json, "linhaponto", s.linha, 53);
+        numero(json, "colunaponto", s.coluna, 53);
+        json.escrever(
+            ",\"linhainteira\":%d,\"colunainteira\":%d,\"endereco\":%lld,"
+            "\"cailinha\":%d,\"caicoluna\":%d}",
+            s.linhaInteira, s.colunaInteira,
+            static_cast<long long>(std::int64_t{s.linhaInteira} * LARGURA + s.colunaInteira),
+            static_cast<int>(s.caiu / LARGURA), static_cast<int>(s.caiu % LARGURA));
+    }
+    json.escrever("],\"proxima\":");
+    if (contada.temProxima) {
+        const Proxima& p = contada.proxima;
+        json.escrever("{\"de\":%d,\"ate\":%d,\"amostra\":%d,\"linha\":%d,\"coluna\":%d",
+                      ARESTAS[p.aresta].de + 1, ARESTAS[p.aresta].ate + 1, p.amostra, p.linha,
+                      p.coluna);
+        numero(json, "distancia", p.distancia, 53);
+        json.escrever("}");
+    } else {
+        json.escrever("null");
+    }
+    json.escrever(",\"rastro\":[");
+    primeira = true;
+    for (std::int32_t linha = 0; linha < ALTURA; ++linha) {
+        for (std::int32_t coluna = 0; coluna < LARGURA; ++coluna) {
+            if ((contada.arestas[linha][coluna] & contada.contadas) == 0) continue;
+            if (linha == contada.linha && coluna == contada.coluna) continue;
+            json.escrever("%s[%d,%d]", primeira ? "" : ",", linha, coluna);
+            primeira = false;
+        }
     }
     json.escrever("]}");
     return json.usados();

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "escolhas.hpp"
+#include "historia.hpp"
 #include "modelo.hpp"
 
 namespace modelo {
@@ -20,5 +21,17 @@ std::size_t tabelajson(char* texto, std::size_t tamanho);
 //    "cantos": [[row, column] of each turned corner], "frases": [each switched choice's]}
 std::size_t resultadojson(const Escolhas& escolhas, const Casa& variante, char* texto,
                           std::size_t tamanho);
+
+// The story of a pixel as JSON, for the explorer's panel and its tests:
+//   {"linha", "coluna", "aceso", "frases": [narrar's sentences, one an item],
+//    "arestas": [{"de", "ate" (corners from 1), "primeira", "ultima", "quantas", "amostras",
+//                 the first sample's "t" (exact) and "tcontado" (shortest in its type),
+//                 "linhaponto", "colunaponto" (shortest), "linhainteira", "colunainteira",
+//                 "endereco", "cailinha", "caicoluna"}, ...],
+//    "proxima": null or {"de", "ate", "amostra", "linha", "coluna", "distancia"},
+//    "rastro": [[row, column] of every other pixel the edges told of landed on]}
+// Numbers that must be exact are strings. Returns the length; where it did not fit in
+// `tamanho` bytes with its NUL, the text is cut and the length is tamanho - 1.
+std::size_t historiajson(const Historia& contada, char* texto, std::size_t tamanho);
 
 }  // namespace modelo

@@ -55,17 +55,21 @@ Canto pixel(Ponto ponto, Arredondamento arredondamento) {
     return {static_cast<std::int32_t>(ponto.y), static_cast<std::int32_t>(ponto.x)};
 }
 
+std::int64_t enderecar(std::int32_t linha, std::int32_t coluna, Enderecamento enderecamento) {
+    const std::int64_t endereco = std::int64_t{linha} * LARGURA + coluna;
+    if (enderecamento == Enderecamento::PLANO) {
+        if (endereco < 0 || endereco >= std::int64_t{ALTURA} * LARGURA) return -1;
+    } else {
+        if (linha < 0 || linha >= ALTURA || coluna < 0 || coluna >= LARGURA) return -1;
+    }
+    return endereco;
+}
+
 bool alterarpixel(Quadro& quadro, std::int32_t linha, std::int32_t coluna, std::uint8_t vermelho,
                   std::uint8_t verde, std::uint8_t azul, Enderecamento enderecamento) {
-    std::int64_t endereco;
-    if (enderecamento == Enderecamento::PLANO) {
-        endereco = (std::int64_t{linha} * LARGURA + coluna) * CANAIS;
-        if (endereco < 0 || endereco >= std::int64_t{sizeof quadro.bytes}) return false;
-    } else {
-        if (linha < 0 || linha >= ALTURA || coluna < 0 || coluna >= LARGURA) return false;
-        endereco = (std::int64_t{linha} * LARGURA + coluna) * CANAIS;
-    }
-    std::uint8_t* const bytes = &quadro.bytes[0][0][0] + endereco;
+    const std::int64_t endereco = enderecar(linha, coluna, enderecamento);
+    if (endereco < 0) return false;
+    std::uint8_t* const bytes = &quadro.bytes[0][0][0] + endereco * CANAIS;
     bytes[0] = vermelho;
     bytes[1] = verde;
     bytes[2] = azul;
@@ -78,17 +82,24 @@ namespace {
 template <typename T>
 Tracado amostrar(Quadro& quadro, std::int32_t linhaInicio, std::int32_t colunaInicio,
                  std::int32_t linhaFim, std::int32_t colunaFim, std::uint8_t vermelho,
-                 std::uint8_t verde, std::uint8_t azul, Enderecamento enderecamento) {
+                 std::uint8_t verde, std::uint8_t azul, Enderecamento enderecamento,
+                 Observador* observador) {
     const auto dLinha = static_cast<double>(std::int64_t{linhaFim} - linhaInicio);
     const auto dColuna = static_cast<double>(std::int64_t{colunaFim} - colunaInicio);
     Tracado tracado;
     for (T t = 0; t < 1; t = arredondado<T>(t + 0.0001)) {
         const double linha = dLinha * t + linhaInicio;
         const double coluna = dColuna * t + colunaInicio;
-        if (!alterarpixel(quadro, static_cast<std::int32_t>(linha),
-                          static_cast<std::int32_t>(coluna), vermelho, verde, azul,
-                          enderecamento)) {
-            ++tracado.descartadas;
+        const auto linhaInteira = static_cast<std::int32_t>(linha);
+        const auto colunaInteira = static_cast<std::int32_t>(coluna);
+        const bool escrita =
+            alterarpixel(quadro, linhaInteira, colunaInteira, vermelho, verde, azul, enderecamento);
+        if (!escrita) ++tracado.descartadas;
+        if (observador != nullptr) {
+            observador->amostra(
+                {static_cast<std::int32_t>(tracado.amostras), double{t}, linha, coluna,
+                 linhaInteira, colunaInteira,
+                 escrita ? enderecar(linhaInteira, colunaInteira, enderecamento) : -1});
         }
         ++tracado.amostras;
     }
@@ -99,16 +110,17 @@ Tracado amostrar(Quadro& quadro, std::int32_t linhaInicio, std::int32_t colunaIn
 
 Tracado casaConstrutor(Quadro& quadro, std::int32_t linhaInicio, std::int32_t colunaInicio,
                        std::int32_t linhaFim, std::int32_t colunaFim, std::uint8_t vermelho,
-                       std::uint8_t verde, std::uint8_t azul, const Escolhas& escolhas) {
+                       std::uint8_t verde, std::uint8_t azul, const Escolhas& escolhas,
+                       Observador* observador) {
     if (escolhas.parametro == Parametro::DUPLA) {
         return amostrar<double>(quadro, linhaInicio, colunaInicio, linhaFim, colunaFim, vermelho,
-                                verde, azul, escolhas.enderecamento);
+                                verde, azul, escolhas.enderecamento, observador);
     }
     return amostrar<float>(quadro, linhaInicio, colunaInicio, linhaFim, colunaFim, vermelho, verde,
-                           azul, escolhas.enderecamento);
+                           azul, escolhas.enderecamento, observador);
 }
 
-void desenhar(const Escolhas& escolhas, Casa& casa) {
+void desenhar(const Escolhas& escolhas, Casa& casa, Observador* observador) {
     for (auto& linha : casa.quadro.bytes) {
         for (auto& pixel : linha) {
             for (auto& canal : pixel) canal = 0;
@@ -123,8 +135,9 @@ void desenhar(const Escolhas& escolhas, Casa& casa) {
     for (std::size_t a = 0; a < std::size(ARESTAS); ++a) {
         const Canto& de = casa.cantos[ARESTAS[a].de];
         const Canto& ate = casa.cantos[ARESTAS[a].ate];
+        if (observador != nullptr) observador->segmento(a);
         casa.arestas[a] = casaConstrutor(casa.quadro, de.linha, de.coluna, ate.linha, ate.coluna,
-                                         VERMELHO, VERDE, AZUL, escolhas);
+                                         VERMELHO, VERDE, AZUL, escolhas, observador);
     }
     casa.coloridos = 0;
     for (const auto& linha : casa.quadro.bytes) {

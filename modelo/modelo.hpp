@@ -8,6 +8,7 @@
 // rotacionarPonto, alterarpixel, casaConstrutor, imprimirimg).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
@@ -70,17 +71,48 @@ struct Tracado {
     std::int64_t descartadas = 0;
 };
 
+// Where a write to (linha, coluna) lands as `enderecamento` addresses it: the pixel's
+// number in the picture, row * LARGURA + column, or -1 where it falls outside and is
+// dropped.
+std::int64_t enderecar(std::int32_t linha, std::int32_t coluna, Enderecamento enderecamento);
+
 // Stores the colour at (linha, coluna) as `enderecamento` addresses it; a write outside
 // the picture is dropped, and says so by returning false.
 bool alterarpixel(Quadro& quadro, std::int32_t linha, std::int32_t coluna, std::uint8_t vermelho,
                   std::uint8_t verde, std::uint8_t azul, Enderecamento enderecamento);
 
+// One sample of a segment as it was drawn: its index from 0, its t (a single-precision t
+// widened, exactly), its point, that point truncated toward zero, and the pixel's number
+// where the write landed (enderecar's, -1 where it was dropped).
+struct Amostra {
+    std::int32_t indice;
+    double t;
+    double linha;
+    double coluna;
+    std::int32_t linhaInteira;
+    std::int32_t colunaInteira;
+    std::int64_t caiu;
+};
+
+// Told of every sample a drawing makes, in the order they are made: what the story of a
+// pixel is made of (historia.hpp).
+class Observador {
+public:
+    // desenhar is about to draw ARESTAS[aresta].
+    virtual void segmento(std::size_t aresta) = 0;
+    virtual void amostra(const Amostra& amostra) = 0;
+
+protected:
+    ~Observador() = default;
+};
+
 // Samples the segment at t = 0, 0.0001, ... while t < 1, t in the precision chosen, and
 // sets each sample's pixel, each coordinate (end - start) * t + start in double precision
-// truncated toward zero.
+// truncated toward zero; and tells `observador`, if any, of each sample.
 Tracado casaConstrutor(Quadro& quadro, std::int32_t linhaInicio, std::int32_t colunaInicio,
                        std::int32_t linhaFim, std::int32_t colunaFim, std::uint8_t vermelho,
-                       std::uint8_t verde, std::uint8_t azul, const Escolhas& escolhas = PROGRAMA);
+                       std::uint8_t verde, std::uint8_t azul, const Escolhas& escolhas = PROGRAMA,
+                       Observador* observador = nullptr);
 
 // The whole house with these choices, and what came of each step.
 struct Casa {
@@ -92,8 +124,9 @@ struct Casa {
     std::int32_t coloridos;
 };
 
-// Clears casa.quadro to black and draws the house into it.
-void desenhar(const Escolhas& escolhas, Casa& casa);
+// Clears casa.quadro to black and draws the house into it, telling `observador`, if any,
+// of each edge and each of its samples.
+void desenhar(const Escolhas& escolhas, Casa& casa, Observador* observador = nullptr);
 
 // The program's house, drawn at the first call and kept in static storage.
 const Casa& casadoprograma();

@@ -16,7 +16,8 @@ vm.runInContext(`const ESCOLHAS = ${JSON.stringify(TABELA.escolhas)};\n` +
                 readFileSync(new URL('../web/endereco.js', import.meta.url), 'utf8'), contexto);
 // Objects made in the context, compared as plain data.
 const ler = (hash) => JSON.parse(JSON.stringify(vm.runInContext(`lerendereco(${JSON.stringify(hash)})`, contexto)));
-const escrever = (estado) => vm.runInContext(`escreverendereco(${JSON.stringify(estado)})`, contexto);
+const escrever = (estado, pixel = null) =>
+  vm.runInContext(`escreverendereco(${JSON.stringify(estado)}, ${JSON.stringify(pixel)})`, contexto);
 const estado = (trocadas, angulo = 180) => ({ valores: [...trocadas, angulo] });
 const PROGRAMA = estado([0, 0, 0, 0]);
 
@@ -25,8 +26,8 @@ test('reads the choices an address names, each switched or the program\'s', () =
     ['no address', '', PROGRAMA],
     ['a bare #', '#', PROGRAMA],
     ['π', '#pi=true', estado([1, 0, 0, 0])],
-    ['every choice switched, in another order', '#address=clipped&t=double&pixel=floor&pi=true', estado([1, 1, 1, 1])],
-    ['the program\'s values, named', '#pi=3.14&pixel=truncate&t=single&address=flat&angle=180', PROGRAMA],
+    ['every choice switched, in another order', '#address=clipped&t=double&rounding=floor&pi=true', estado([1, 1, 1, 1])],
+    ['the program\'s values, named', '#pi=3.14&rounding=truncate&t=single&address=flat&angle=180', PROGRAMA],
     ['empty parts', '#&&pi=true&&', estado([1, 0, 0, 0])],
     ['written with escapes', '#%70i=%74rue&angle=%31%37%39', estado([1, 0, 0, 0], 179)],
     ['a key twice: the last one counts', '#pi=true&pi=3.14', PROGRAMA],
@@ -70,12 +71,12 @@ test('ignores what is not a choice, says so in words, and shows the program\'s c
   const casos = [
     ['an unknown key', '#cor=azul&pi=true', estado([1, 0, 0, 0]), ['“cor=azul” (not a choice)']],
     ['a key without a value', '#pi', PROGRAMA, ['“pi” (pi is 3.14 or true)']],
-    ['an empty value', '#pixel=', PROGRAMA, ['“pixel=” (pixel is truncate or floor)']],
+    ['an empty value', '#rounding=', PROGRAMA, ['“rounding=” (rounding is truncate or floor)']],
     ['a value of another key', '#t=floor', PROGRAMA, ['“t=floor” (t is single or double)']],
     ['a value in capitals', '#address=CLIPPED', PROGRAMA, ['“address=CLIPPED” (address is flat or clipped)']],
     ['a bad value after a good one', '#pi=true&pi=yes', PROGRAMA, ['“pi=yes” (pi is 3.14 or true)']],
     ['an escape that reads as nothing', '#angle=%E0%A4%A', PROGRAMA, ['“angle=%E0%A4%A” (not readable)']],
-    ['a value that cannot be read after a good one', '#pixel=floor&pixel=%', PROGRAMA, ['“pixel=%” (not readable)']],
+    ['a value that cannot be read after a good one', '#rounding=floor&rounding=%', PROGRAMA, ['“rounding=%” (not readable)']],
     ['a name that cannot be read names no choice', '#pi=true&p%FFi=3.14', estado([1, 0, 0, 0]), ['“p%FFi=3.14” (not readable)']],
     ['markup, as text', '#pi=<b>true</b>', PROGRAMA, ['“pi=<b>true</b>” (pi is 3.14 or true)']],
     ['a long part, shortened', `#${'x'.repeat(40)}`, PROGRAMA, [`“${'x'.repeat(24)}…” (not a choice)`]],
@@ -97,7 +98,7 @@ test('an address longer than 512 characters is not read at all', () => {
   // At 512, still read.
   const justo = `#pi=true&${'&'.repeat(512 - 'pi=true&'.length)}`;
   assert.equal(justo.length - 1, 512);
-  assert.deepEqual(ler(justo), { estado: estado([1, 0, 0, 0]), ignorados: [] });
+  assert.deepEqual(ler(justo), { estado: estado([1, 0, 0, 0]), pixel: null, ignorados: [] });
 });
 
 test('writes each state as its shortest address, which reads back as the same state', () => {
@@ -106,31 +107,91 @@ test('writes each state as its shortest address, which reads back as the same st
     [estado([1, 0, 0, 0]), 'pi=true'],
     [estado([0, 0, 0, 0], 179), 'angle=179'],
     [estado([0, 0, 0, 0], 0), 'angle=0'],
-    [estado([1, 1, 1, 1], 359), 'pi=true&pixel=floor&t=double&address=clipped&angle=359'],
+    [estado([1, 1, 1, 1], 359), 'pi=true&rounding=floor&t=double&address=clipped&angle=359'],
   ];
   for (const [s, endereco] of casos) assert.equal(escrever(s), endereco);
   // Every state of the switches, at a few angles.
   for (let bits = 0; bits < 16; bits++) {
     for (const angulo of [0, 1, 179, 180, 181, 359]) {
       const s = estado([0, 1, 2, 3].map((i) => (bits >> i) & 1), angulo);
-      assert.deepEqual(ler(`#${escrever(s)}`), { estado: s, ignorados: [] }, JSON.stringify(s));
+      assert.deepEqual(ler(`#${escrever(s)}`), { estado: s, pixel: null, ignorados: [] }, JSON.stringify(s));
     }
   }
 });
 
 test('every row of the table: each of its values read back, and one past each end ignored', () => {
-  assert.deepEqual(TABELA.escolhas.map((e) => e.nome), ['pi', 'pixel', 't', 'address', 'angle']);
+  assert.deepEqual(TABELA.escolhas.map((e) => e.nome), ['pi', 'rounding', 't', 'address', 'angle']);
   TABELA.escolhas.forEach((e, i) => {
     for (let v = e.minimo; v <= e.maximo; v++) {
       const s = { valores: TABELA.escolhas.map((o) => o.programa) };
       s.valores[i] = v;
       const endereco = escrever(s);
       assert.equal(endereco === '', v === e.programa, `${e.nome} at ${v}: "${endereco}"`);
-      assert.deepEqual(ler(`#${endereco}`), { estado: s, ignorados: [] }, `${e.nome} at ${v}`);
+      assert.deepEqual(ler(`#${endereco}`), { estado: s, pixel: null, ignorados: [] }, `${e.nome} at ${v}`);
     }
     const fora = e.palavras ? [`${e.palavras[1]}x`, `${e.maximo + 1}`] : [`${e.minimo - 1}`, `${e.maximo + 1}`];
     for (const texto of fora) {
       assert.equal(ler(`#${e.nome}=${texto}`).ignorados.length, 1, `${e.nome}=${texto}`);
     }
   });
+});
+
+// The pixel whose story the page tells: pixel=ROW,COLUMN. What cannot be a pixel, or a
+// second one, is left out with one line, and the rest of the address is read as it
+// would be without it.
+test('reads the pixel of an address, and refuses a broken or a second one plainly', () => {
+  const FORA = '(a pixel is ROW,COLUMN, each a whole number from 0 to 255)';
+  const casos = [
+    ['the issue\'s example', '#angle=179&pixel=158,45', estado([0, 0, 0, 0], 179), [158, 45], []],
+    ['the corners of the picture', '#pixel=0,0', PROGRAMA, [0, 0], []],
+    ['the last row and column', '#pixel=255,255', PROGRAMA, [255, 255], []],
+    ['leading zeros, in three digits', '#pixel=007,045', PROGRAMA, [7, 45], []],
+    ['beside the rounding, either order', '#rounding=floor&pixel=1,2', estado([0, 1, 0, 0]), [1, 2], []],
+    ['the pixel first, then the rounding', '#pixel=1,2&rounding=floor', estado([0, 1, 0, 0]), [1, 2], []],
+    ['the comma escaped', '#pixel=3%2C4', PROGRAMA, [3, 4], []],
+    ['a row past the picture', '#pixel=256,0', PROGRAMA, null, [`“pixel=256,0” ${FORA}`]],
+    ['a column past the picture', '#pi=true&pixel=0,256', estado([1, 0, 0, 0]), null, [`“pixel=0,256” ${FORA}`]],
+    ['a negative row', '#pixel=-1,0', PROGRAMA, null, [`“pixel=-1,0” ${FORA}`]],
+    ['one number', '#pixel=158', PROGRAMA, null, [`“pixel=158” ${FORA}`]],
+    ['three numbers', '#pixel=1,2,3', PROGRAMA, null, [`“pixel=1,2,3” ${FORA}`]],
+    ['an empty column', '#pixel=1,', PROGRAMA, null, [`“pixel=1,” ${FORA}`]],
+    ['an empty row', '#pixel=,1', PROGRAMA, null, [`“pixel=,1” ${FORA}`]],
+    ['four digits', '#pixel=0001,1', PROGRAMA, null, [`“pixel=0001,1” ${FORA}`]],
+    ['a space', '#pixel=1,%202', PROGRAMA, null, [`“pixel=1,%202” ${FORA}`]],
+    ['a fraction', '#pixel=1.5,2', PROGRAMA, null, [`“pixel=1.5,2” ${FORA}`]],
+    ['a sign', '#pixel=+1,2', PROGRAMA, null, [`“pixel=+1,2” ${FORA}`]],
+    ['markup', '#pixel=1,<b>2</b>', PROGRAMA, null, [`“pixel=1,<b>2</b>” ${FORA}`]],
+    ['Arabic-Indic digits', `#pixel=${encodeURIComponent('١,٢')}`, PROGRAMA, null,
+     [`“pixel=${encodeURIComponent('١,٢')}” ${FORA}`]],
+    ['a second pixel: the first stands', '#pixel=1,2&angle=179&pixel=3,4', estado([0, 0, 0, 0], 179), [1, 2],
+     ['“pixel=3,4” (a second pixel)']],
+    ['a second pixel after a broken one is the first', '#pixel=300,1&pixel=3,4', PROGRAMA, [3, 4],
+     [`“pixel=300,1” ${FORA}`]],
+    ['a word', '#pixel=middle', PROGRAMA, null, [`“pixel=middle” ${FORA}`]],
+    ['the rounding\'s word, once the pixel\'s key', '#pixel=floor', PROGRAMA, null, [`“pixel=floor” ${FORA}`]],
+    ['no value', '#pi=true&pixel', estado([1, 0, 0, 0]), null, [`“pixel” ${FORA}`]],
+    ['an escape that reads as no text', '#pixel=1,%E0', PROGRAMA, null, [`“pixel=1,%E0” ${FORA}`]],
+    ['the key in capitals is no pixel', '#PIXEL=1,2', PROGRAMA, null, ['“PIXEL=1,2” (not a choice)']],
+  ];
+  for (const [nome, hash, esperado, pixel, ignorados] of casos) {
+    assert.deepEqual(ler(hash), { estado: esperado, pixel, ignorados }, nome);
+  }
+});
+
+test('writes the pixel after the choices, and reads it back', () => {
+  const casos = [
+    [PROGRAMA, [158, 45], 'pixel=158,45'],
+    [estado([0, 0, 0, 0], 179), [158, 45], 'angle=179&pixel=158,45'],
+    [estado([0, 1, 0, 0]), [0, 255], 'rounding=floor&pixel=0,255'],
+    [estado([1, 1, 1, 1], 0), [255, 0], 'pi=true&rounding=floor&t=double&address=clipped&angle=0&pixel=255,0'],
+  ];
+  for (const [s, pixel, endereco] of casos) {
+    assert.equal(escrever(s, pixel), endereco);
+    assert.deepEqual(ler(`#${endereco}`), { estado: s, pixel, ignorados: [] }, endereco);
+  }
+  for (const linha of [0, 1, 127, 128, 254, 255]) {
+    for (const coluna of [0, 45, 255]) {
+      assert.deepEqual(ler(`#${escrever(PROGRAMA, [linha, coluna])}`).pixel, [linha, coluna]);
+    }
+  }
 });

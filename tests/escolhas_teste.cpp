@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
     Escolhas, LeituraDaEscolha,
     testing::Values(
         Leitura{"pi=true", true, {.pi = modelo::Pi::VERDADEIRO}}, Leitura{"pi=3.14", true, {}},
-        Leitura{"pixel=floor", true, {.arredondamento = modelo::Arredondamento::PISO}},
+        Leitura{"rounding=floor", true, {.arredondamento = modelo::Arredondamento::PISO}},
         Leitura{"t=double", true, {.parametro = modelo::Parametro::DUPLA}},
         Leitura{"address=clipped", true, {.enderecamento = modelo::Enderecamento::RECORTADO}},
         Leitura{"angle=0", true, {.angulo = 0}}, Leitura{"angle=00", true, {.angulo = 0}},
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         Leitura{"angle= 90", false, {}}, Leitura{"angle=", false, {}}, Leitura{"angle", false, {}},
         Leitura{"pi=", false, {}}, Leitura{"pi=TRUE", false, {}}, Leitura{"pi=1", false, {}},
         Leitura{"pi=true ", false, {}}, Leitura{"=true", false, {}}, Leitura{"p=true", false, {}},
-        Leitura{"pix=floor", false, {}}, Leitura{"pixel=floor=floor", false, {}},
+        Leitura{"round=floor", false, {}}, Leitura{"rounding=floor=floor", false, {}},
         Leitura{"", false, {}}));
 
 TEST(Escolhas, EachRowSetsAndReadsBackEveryValueOfItsRangeAndNoOther) {

@@ -18,7 +18,7 @@ const HTML = pagina('index.html');
 const lido = (texto) => texto.replace(/&#(\d+);/g, (_, n) => String.fromCharCode(Number(n)));
 
 test('the table holds the five choices, each with values that can be told apart', () => {
-  assert.deepEqual(TABELA.escolhas.map((e) => e.nome), ['pi', 'pixel', 't', 'address', 'angle']);
+  assert.deepEqual(TABELA.escolhas.map((e) => e.nome), ['pi', 'rounding', 't', 'address', 'angle']);
   for (const e of TABELA.escolhas) {
     assert.match(e.nome, /^[a-z]+$/, `${e.nome}: a name fit for an address, an id and a file`);
     assert.ok(e.minimo <= e.programa && e.programa <= e.maximo, `${e.nome}: the program's value in range`);

@@ -4,11 +4,13 @@
 // own scope after ESCOLHAS, the model's table of choices, and tests/endereco_teste.mjs
 // runs them under Node.js with the table that `casa-modelo tabela` prints.
 //
-//   lerendereco(hash) -> { estado: { valores }, ignorados: [words] }
-//   escreverendereco(estado) -> 'pi=true&angle=179' (no '#'; '' for the program's)
+//   lerendereco(hash) -> { estado: { valores }, pixel: [row, column] or null, ignorados: [words] }
+//   escreverendereco(estado, pixel) -> 'pi=true&angle=179&pixel=158,45' (no '#'; '' for
+//                                      the program's choices and no pixel)
 //
 // A state holds, for each row of ESCOLHAS in its order, the choice as a whole number: a
-// switch's 0 (the program's word) or 1, a number's own value.
+// switch's 0 (the program's word) or 1, a number's own value. The pixel whose story is
+// told is the part pixel=ROW,COLUMN.
 
 // An address longer than this is not read at all: no choice needs a tenth of it.
 const ENDERECO_MAXIMO = 512;
@@ -16,6 +18,8 @@ const ENDERECO_MAXIMO = 512;
 const MOSTRADO_MAXIMO = 24;
 
 const PROGRAMA = { valores: ESCOLHAS.map((e) => e.programa) };
+const CHAVE_PIXEL = 'pixel';
+const LADO_PIXEL = 256;
 
 function curto(texto) {
   return texto.length > MOSTRADO_MAXIMO ? `${texto.slice(0, MOSTRADO_MAXIMO)}…` : texto;
@@ -51,16 +55,27 @@ function valoresde(escolha) {
     : `${escolha.nome} is a whole number from ${escolha.minimo} to ${escolha.maximo}`;
 }
 
-// The choices an address names, and what of it was ignored, in words. Never throws. A
-// part that cannot be read leaves its choice as the program's; where a key comes twice,
-// the last one counts.
+// A pixel as the address writes it, ROW,COLUMN, read: [row, column], or null where the
+// text is not two whole numbers from 0 to 255 in at most three digits each.
+function lerpixel(texto) {
+  const par = /^([0-9]{1,3}),([0-9]{1,3})$/.exec(texto);
+  if (!par) return null;
+  const [linha, coluna] = [Number(par[1]), Number(par[2])];
+  return linha < LADO_PIXEL && coluna < LADO_PIXEL ? [linha, coluna] : null;
+}
+
+// The choices an address names, the pixel, and what of it was ignored, in words. Never
+// throws. A part that cannot be read leaves its choice as the program's; where a key
+// comes twice, the last one counts; a pixel that cannot be read, or a second one, is
+// left out, as if the address did not hold it.
 function lerendereco(hash) {
   const estado = { valores: PROGRAMA.valores.slice() };
+  let pixel = null;
   const ignorados = [];
   const texto = hash.replace(/^#/, '');
   if (texto.length > ENDERECO_MAXIMO) {
     ignorados.push(`an address of ${texto.length} characters, too long to be a choice`);
-    return { estado, ignorados };
+    return { estado, pixel, ignorados };
   }
   for (const parte of texto.split('&')) {
     if (parte === '') continue;
@@ -70,6 +85,18 @@ function lerendereco(hash) {
       ignorados.push(`“${curto(parte)}” (not readable)`);
       continue;
     }
+    const valor = decodificado(igual < 0 ? '' : parte.slice(igual + 1));
+    if (chave === CHAVE_PIXEL) {
+      const lido = valor === null ? null : lerpixel(valor);
+      if (lido === null) {
+        ignorados.push(`“${curto(parte)}” (a pixel is ROW,COLUMN, each a whole number from 0 to ${LADO_PIXEL - 1})`);
+      } else if (pixel !== null) {
+        ignorados.push(`“${curto(parte)}” (a second pixel)`);
+      } else {
+        pixel = lido;
+      }
+      continue;
+    }
     const i = ESCOLHAS.findIndex((e) => e.nome === chave);
     if (i < 0) {
       ignorados.push(`“${curto(parte)}” (not a choice)`);
@@ -77,19 +104,19 @@ function lerendereco(hash) {
     }
     // A value that cannot be read is refused as its choice's, as one that is none of its
     // values is: the choice is the program's, whatever came before it.
-    const valor = decodificado(igual < 0 ? '' : parte.slice(igual + 1));
     const lido = valor === null ? -1 : lervalor(ESCOLHAS[i], valor);
     estado.valores[i] = lido < 0 ? PROGRAMA.valores[i] : lido;
     if (lido < 0) ignorados.push(`“${curto(parte)}” (${valor === null ? 'not readable' : valoresde(ESCOLHAS[i])})`);
   }
-  return { estado, ignorados };
+  return { estado, pixel, ignorados };
 }
 
-// The address of a state: only what differs from the program's.
-function escreverendereco(estado) {
+// The address of a state, with its pixel if any: only what differs from the program's.
+function escreverendereco(estado, pixel = null) {
   const partes = [];
   ESCOLHAS.forEach((e, i) => {
     if (estado.valores[i] !== e.programa) partes.push(`${e.nome}=${escrevervalor(e, estado.valores[i])}`);
   });
+  if (pixel) partes.push(`${CHAVE_PIXEL}=${pixel[0]},${pixel[1]}`);
   return partes.join('&');
 }

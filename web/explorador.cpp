@@ -2,11 +2,13 @@
 // imports nothing. The page sets each choice by its row in the table (escolher), draws
 // (desenhar), then reads from the module's memory the variant marked against the
 // program's picture (RGBA, ready for a canvas) and, as JSON, what the drawing came to.
-// The page's build reads the table of choices from it (tabela).
+// The page's build reads the table of choices from it (tabela). Pointed at a pixel, the
+// page reads its story (historia).
 #include <cstdint>
 #include <iterator>
 
 #include "escolhas.hpp"
+#include "historia.hpp"
 #include "json.hpp"
 #include "marcas.hpp"
 #include "modelo.hpp"
@@ -16,8 +18,8 @@ namespace {
 modelo::Casa variante;
 modelo::Escolhas escolhas;
 std::uint8_t marcas[ALTURA * LARGURA * 4];
-// What the last call wrote as JSON.
-char texto[4096];
+// What the last call wrote as JSON: a story names every pixel its edges wrote.
+char texto[1 << 16];
 
 }  // namespace
 
@@ -42,6 +44,18 @@ __attribute__((export_name("desenhar"))) std::int32_t desenhar() {
 // Writes the table of choices into the text: returns its length in bytes.
 __attribute__((export_name("tabela"))) std::int32_t tabela() {
     return static_cast<std::int32_t>(modelo::tabelajson(texto, sizeof texto));
+}
+
+// Writes the story of pixel (linha, coluna) into the text, in the program's picture if
+// `programa` is 1, else in the picture of the choices set: returns its length in bytes, 0
+// for a pixel outside the picture.
+__attribute__((export_name("historia"))) std::int32_t historia(std::int32_t linha,
+                                                               std::int32_t coluna,
+                                                               std::int32_t programa) {
+    modelo::Historia contada;
+    if (!modelo::historia(programa == 1 ? modelo::PROGRAMA : escolhas, linha, coluna, contada))
+        return 0;
+    return static_cast<std::int32_t>(modelo::historiajson(contada, texto, sizeof texto));
 }
 
 __attribute__((export_name("marcas"))) std::uint8_t* ondemarcas() {

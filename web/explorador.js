@@ -1,16 +1,18 @@
 // The page's "What if" explorer: each choice the picture depends on, switched by the
 // reader, and the house that the model of the program (explorador.wasm, whose bytes this
 // script holds) draws then, marked against the program's own picture, with its counts,
-// its turned corners and the model's sentence for each switched choice. The choices live
-// in the page's address (#pi=true&angle=179), so that a link shows one variant and the
-// back button goes back through them.
+// its turned corners and the model's sentence for each switched choice; and the story of
+// any pixel of either picture (historia.js). The choices live in the page's address
+// (#pi=true&angle=179), so that a link shows one variant and the back button goes back
+// through them; the pixel whose story is told too (&pixel=158,45), replaced as it moves.
 //
 // A classic script, loaded by programa.js once the program's picture is on the screen, so
 // that it never delays it; a page opened from a file may load a script but not fetch a
 // file. It takes from the page's script (quadro.js) its squares. montar.mjs puts the
 // model's table of choices (ESCOLHAS, with each choice's controls in the page: a switch
 // escolha-NAME, or a slider escolha-NAME showing its value in valor-NAME) and the reader
-// and writer of its address (endereco.js) where the marker stands.
+// and writer of its address (endereco.js) and the story of a pixel (historia.js) where
+// the markers stand.
 'use strict';
 
 (function () {
@@ -20,8 +22,11 @@
 
   /* @ENDERECO@ */
 
+  /* @HISTORIA@ */
+
   let instancia;
   let atual = null;
+  let historia = null;
   const decodificador = new TextDecoder();
 
   // Draws the state with the model and shows it: the canvas, the counts, the corners and
@@ -64,6 +69,7 @@
         $(`valor-${e.nome}`).textContent = `${estado.valores[i]}`;
       }
     });
+    historia.atualizar();
   }
 
   function lercontroles() {
@@ -80,12 +86,25 @@
   // From the address, at the start and whenever it changes (a link, the back button).
   function seguirendereco() {
     const inicio = performance.now();
-    const { estado, ignorados } = lerendereco(location.hash);
+    const { estado, pixel, ignorados } = lerendereco(location.hash);
     const aviso = $('ignorado');
     aviso.textContent = ignorados.length === 0 ? ''
-      : `Ignored from the address, and the program's choice shown instead: ${ignorados.join('; ')}.`;
+      : `Ignored from the address, and the page shown as without it: ${ignorados.join('; ')}.`;
     aviso.hidden = ignorados.length === 0;
     if (atual === null || !mesmo(estado, atual)) mostrar(estado, inicio);
+    // A pixel the address names is told in What if's picture; one already told stays
+    // where it is.
+    const contado = historia.pixel();
+    if (pixel === null || contado === null || pixel[0] !== contado[0] || pixel[1] !== contado[1]) {
+      historia.ir(pixel, 'variante');
+    }
+  }
+
+  // The reader chose a pixel, or left: the address keeps it, in place of the address it
+  // had, so that moving the cursor fills no history.
+  function escolherpixel(pixel) {
+    const endereco = escreverendereco(atual, pixel);
+    history.replaceState(history.state, '', `${location.pathname}${location.search}${endereco ? `#${endereco}` : ''}`);
   }
 
   // A change of a control: drawn at once; the address follows, one step of the history
@@ -95,7 +114,7 @@
     const estado = lercontroles();
     if (!mesmo(estado, atual)) mostrar(estado, inicio);
     if (evento.type === 'change') {
-      const endereco = escreverendereco(estado);
+      const endereco = escreverendereco(estado, historia.pixel());
       if (endereco !== location.hash.replace(/^#/, '')) location.hash = endereco;
     }
   }
@@ -131,6 +150,7 @@
     for (const amostra of document.querySelectorAll('#explorador [data-marca]')) {
       amostra.style.backgroundColor = `rgb(${marcas[Number(amostra.dataset.marca)].join(', ')})`;
     }
+    historia = criarhistoria(m, escolherpixel);
     // The first drawing, the longest step (V8 compiles the module's functions at their
     // first call), in a task of its own.
     await depois();

@@ -144,10 +144,11 @@ mkdirSync(pasta, { recursive: true });
 writeFileSync(path.join(pasta, 'index.html'), html);
 writeFileSync(path.join(pasta, 'casa.ppm'), ppm);
 writeFileSync(path.join(pasta, 'programa.js'), programa);
-// The explorer, with the table of choices and its address's reader in its own scope and
-// its module as base64.
+// The explorer, with the table of choices, its address's reader and the story of a pixel
+// in its own scope, and its module as base64.
 const paraExplorador = {
   '/* @ENDERECO@ */': `const ESCOLHAS = ${JSON.stringify(tabela.escolhas)};\n${ler('endereco.js').trim()}`,
+  '/* @HISTORIA@ */': ler('historia.js').trim(),
   '@EXPLORADOR@': base64(readFileSync(explorador)),
 };
 let textoExplorador = ler('explorador.js');

@@ -19,13 +19,18 @@
   // zoom and from screen to screen, and the column with the window: this is done anew
   // after each layout that moves a picture, before it is painted.
   let resolucao = null;
+  // Each frame's move and scale, as last found, for what is drawn over its picture.
+  const medidas = new Map();
+  // A child of a frame moved as its picture is; one with data-desloca is drawn in screen
+  // pixels instead, and goes on by that translation of its own, in screen pixels.
+  const transformar = (filho, m) => `translate(${m.x}px, ${m.y}px) ` + (filho.dataset.desloca === undefined
+    ? `scale(${m.vezes / m.razao})` : `scale(${1 / m.razao}) ${filho.dataset.desloca}`);
   function ajustarquadro() {
     const razao = window.casaRazao();
     // k, as the stylesheet found it: --lado-tela is k × 256 screen pixels.
     const vezes = Math.round(parseFloat(getComputedStyle($('moldura')).getPropertyValue('--lado-tela')) / LADO);
     const desvio = (x) => (Math.ceil(x * razao - 0.01) - x * razao) / razao;
     for (const moldura of document.querySelectorAll('.moldura')) {
-      const quadro = moldura.firstElementChild;
       // Down the page, what stands above may leave the frame between CSS pixels, and an
       // engine may put a transformed picture there a screen pixel off: the frame is first
       // moved onto a whole CSS pixel, by a relative offset, which moves nothing else.
@@ -37,14 +42,19 @@
         moldura.dataset.ajuste = `${ajuste}`;
       }
       const caixa = moldura.getBoundingClientRect();
-      const transformacao = `translate(${desvio(caixa.left + window.scrollX)}px, ` +
-                            `${desvio(caixa.top + window.scrollY)}px) scale(${vezes / razao})`;
-      // Only a change is written, or each layout would ask for another.
-      if (quadro.style.transform !== transformacao) quadro.style.transform = transformacao;
+      const m = { x: desvio(caixa.left + window.scrollX), y: desvio(caixa.top + window.scrollY), razao, vezes };
+      medidas.set(moldura, m);
+      // Only a change is written, or each layout would ask for another. A frame's every
+      // child is moved alike: the picture and what is drawn over it.
+      for (const quadro of moldura.children) {
+        const t = transformar(quadro, m);
+        if (quadro.style.transform !== t) quadro.style.transform = t;
+      }
     }
     $('ampliacao').textContent = vezes === 1
       ? 'each a pixel of this screen'
       : `each a square of ${vezes} × ${vezes} screen pixels`;
+    if (window.casaAoAjustar) window.casaAoAjustar();
     if (resolucao === null || !resolucao.matches) {
       if (resolucao) resolucao.removeEventListener('change', ajustarquadro);
       resolucao = matchMedia(`(resolution: ${razao}dppx)`);
@@ -67,6 +77,11 @@
     ajustarquadro();
   }
   window.casaAcompanharQuadro = acompanharquadro;
+  window.casaMedidas = (moldura) => medidas.get(moldura);
+  window.casaTransformar = (filho) => {
+    const m = medidas.get(filho.parentElement);
+    if (m) filho.style.transform = transformar(filho, m);
+  };
   window.addEventListener('resize', ajustarquadro);
 
   // The figure of why the picture is upside down is a drawing whose layout and paint are

@@ -14,15 +14,19 @@ struct Subcomando {
 
 constexpr Subcomando SUBCOMANDOS[] = {
     {"json", ferramenta::json},
+    {"historia", ferramenta::historia},
     {"tabela", ferramenta::tabela},
     {"variantes", ferramenta::variantes},
 };
 
 constexpr const char USO[] =
-    "usage: casa-modelo json [pi=3.14|true] [pixel=truncate|floor] [t=single|double]\n"
+    "usage: casa-modelo json [pi=3.14|true] [rounding=truncate|floor] [t=single|double]\n"
     "                        [address=flat|clipped] [angle=0..359]\n"
     "         the model's house for these choices, as JSON (the choices as the page's\n"
     "         address writes them)\n"
+    "       casa-modelo historia ROW,COLUMN [CHOICE=VALUE ...]\n"
+    "         the story of one pixel of that house, in words: the samples that land on it\n"
+    "         and where they were aimed, or the nearest pixel that samples land on\n"
     "       casa-modelo tabela\n"
     "         the table of choices the web page is built from, as JSON\n"
     "       casa-modelo variantes FOLDER\n"

@@ -5,6 +5,7 @@
 
 namespace ferramenta {
 
+int historia(int argc, char** argv);
 int json(int argc, char** argv);
 int tabela(int argc, char** argv);
 int variantes(int argc, char** argv);

@@ -11,7 +11,7 @@ import { abrir, ALTURA, contexto, falhas, guardartela, LARGURA, mediana, verific
 // The "What if" explorer is held to the model built natively: casa-modelo, of the native
 // build (CASA_MODELO names another), prints its house for any choices as JSON, with the
 // canvas's marks, and the table of choices the page is built from.
-const MODELO = process.env.CASA_MODELO ||
+export const MODELO = process.env.CASA_MODELO ||
   path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build/testes/modelo/ferramenta/casa-modelo');
 function casamodelo(argumentos) {
   const feito = spawnSync(MODELO, argumentos, { encoding: 'utf8', maxBuffer: 1 << 22 });
@@ -111,17 +111,17 @@ async function conferirvariante(aba, rotulo, estado, endereco = enderecode(estad
 // back one step with the browser's history.
 const PASSOS = [
   { teclas: [['#escolha-pi', ' ']], estado: { pi: 'true' } },
-  { teclas: [['#escolha-pixel', ' ']], estado: { pi: 'true', pixel: 'floor' } },
-  { teclas: [['#escolha-pi', ' ']], estado: { pixel: 'floor' } },
-  { teclas: [['#escolha-pixel', ' '], ['#escolha-t', ' ']], estado: { t: 'double' } },
+  { teclas: [['#escolha-rounding', ' ']], estado: { pi: 'true', rounding: 'floor' } },
+  { teclas: [['#escolha-pi', ' ']], estado: { rounding: 'floor' } },
+  { teclas: [['#escolha-rounding', ' '], ['#escolha-t', ' ']], estado: { t: 'double' } },
   { teclas: [['#escolha-t', ' '], ['#escolha-address', ' ']], estado: { address: 'clipped' } },
   { teclas: [['#escolha-address', ' '], ['#escolha-angle', 'ArrowLeft']], estado: { angle: '179' } },
   { teclas: [['#escolha-angle', 'ArrowRight'], ['#escolha-angle', 'ArrowRight']], estado: { angle: '181' } },
   { teclas: [['#escolha-angle', 'Home']], estado: { angle: '0' } },
-  { teclas: [['#escolha-pi', ' '], ['#escolha-pixel', ' '], ['#escolha-t', ' '], ['#escolha-address', ' ']],
-    estado: { pi: 'true', pixel: 'floor', t: 'double', address: 'clipped', angle: '0' } },
+  { teclas: [['#escolha-pi', ' '], ['#escolha-rounding', ' '], ['#escolha-t', ' '], ['#escolha-address', ' ']],
+    estado: { pi: 'true', rounding: 'floor', t: 'double', address: 'clipped', angle: '0' } },
 ];
-const VOLTA = { pi: 'true', pixel: 'floor', t: 'double', angle: '0' };
+const VOLTA = { pi: 'true', rounding: 'floor', t: 'double', angle: '0' };
 // A link to one variant.
 const LIGACAO = { pi: 'true', angle: '179' };
 const temposVariante = {};

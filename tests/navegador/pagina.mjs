@@ -25,7 +25,10 @@
 // the keyboard, by a link and by the back button, is held pixel for pixel, count for
 // count and sentence for sentence to the model built natively (casa-modelo json), and
 // links whose address is broken must show the program's choices and say what was
-// ignored, taking nothing of it as markup. The squares, and the figure below
+// ignored, taking nothing of it as markup. A pixel pointed at, in either picture, by the
+// mouse, a tap and the keyboard, must tell the model's story of it (casa-modelo historia),
+// follow a What if switch, open from an address and refuse a broken one, with its cursor
+// in whole screen pixels and no long task while it moves. The squares, and the figure below
 // them, are checked at the sizes of common screens and at the ratios the driver can
 // set, each set on the open page as a zoom or a new screen would. Nothing may move once
 // laid out: where the picture's frame and what stands below it are, frame by frame from
@@ -37,7 +40,8 @@
 //
 // This file runs the parts, each a module with the versions of the page it serves:
 // quadro.mjs (the page in full, JavaScript off, the screens), explorador.mjs (What if
-// and the broken links), falhas.mjs (the failures and the wrong picture), layout.mjs
+// and the broken links), historia.mjs (a pixel's story), falhas.mjs (the failures and
+// the wrong picture), layout.mjs
 // (nothing moves), tempo.mjs (the time against the PNG page); comum.mjs holds what they
 // share, servidor.mjs serves them and motores/ drives the engines.
 import { readFileSync, statSync } from 'node:fs';
@@ -46,6 +50,7 @@ import { bytesNativos, contexto, falhas, liberacao, pastaPagina, pastaSaida, pas
          verificar } from './comum.mjs';
 import { conferirexplorador, conferirligacoesquebradas, relatartempos } from './explorador.mjs';
 import { conferirerro, conferirtrocada, FALHAS, VERSOES as versoesFalhas } from './falhas.mjs';
+import { conferircursor, conferirhistoria, conferirpixelsquebrados, conferirtarefas } from './historia.mjs';
 import { conferirestabilidade, VERSOES as versoesLayout } from './layout.mjs';
 import { conferir, conferirsemscript, conferirtelas, VERSOES as versoesQuadro } from './quadro.mjs';
 import { iniciarservidor } from './servidor.mjs';
@@ -53,8 +58,8 @@ import { conferirtempo, VERSOES as versoesTempo } from './tempo.mjs';
 
 const navegadores = (process.env.CASA_NAVEGADORES || 'chromium,firefox,webkit').split(',');
 // CASA_VERIFICACOES, for a developer at work on one part of the page, names the families
-// of checks to run (pagina, explorador, ligacoes, falhas, trocada, semscript, telas,
-// estabilidade, tempo): by default, all.
+// of checks to run (pagina, explorador, ligacoes, historia, falhas, trocada, semscript,
+// telas, estabilidade, tempo): by default, all.
 const verificacoes = process.env.CASA_VERIFICACOES ? process.env.CASA_VERIFICACOES.split(',') : null;
 const quer = (familia) => verificacoes === null || verificacoes.includes(familia);
 
@@ -89,6 +94,14 @@ try {
       if (quer('pagina')) for (const endereco of Object.keys(contexto.enderecos)) await conferir(motor, endereco);
       if (quer('explorador')) for (const endereco of Object.keys(contexto.enderecos)) await conferirexplorador(motor, endereco);
       if (!liberacao && quer('ligacoes')) await conferirligacoesquebradas(motor);
+      if (quer('historia')) {
+        for (const endereco of Object.keys(contexto.enderecos)) await conferirhistoria(motor, endereco);
+        if (!liberacao) {
+          await conferirpixelsquebrados(motor);
+          await conferircursor(motor);
+          await conferirtarefas(motor);
+        }
+      }
       if (quer('falhas')) for (const versao of Object.keys(FALHAS)) await conferirerro(motor, versao);
       if (pastaTrocada && quer('trocada')) await conferirtrocada(motor);
       if (motor.pode.semScript && quer('semscript')) await conferirsemscript(motor);

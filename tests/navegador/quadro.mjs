@@ -155,7 +155,7 @@ async function conferiracessibilidadesempolitica(motor, rotulo, nomeEndereco) {
 
 // Accessibility, by axe, put into the page by the driver: every violation it finds is a
 // failure.
-async function conferiracessibilidade(aba, rotulo) {
+export async function conferiracessibilidade(aba, rotulo) {
   const violacoes = await aba.injetar(axe)
     // Without preload, axe reads no file of the page's itself, which the policy forbids.
     .then(() => aba.avaliar(() => axe.run(document, { resultTypes: ['violations'], preload: false })
@@ -174,13 +174,16 @@ export async function conferirsemscript(motor) {
     aba.semScript = true;
     const visto = await aba.avaliar(() => {
       const q = document.getElementById('quadro');
+      const linhas = Array.from(document.querySelectorAll('main p'), (p) => p.textContent);
       return { imagem: q.complete && q.naturalWidth > 0, prova: document.getElementById('prova').textContent,
+               historia: linhas.filter((t) => /pixel/.test(t) && /needs JavaScript/.test(t)).length,
                baixar: document.getElementById('baixar').getAttribute('href'),
                scripts: performance.getEntriesByType('resource').filter((e) => e.name.endsWith('.js')).length };
     });
     verificar(visto.imagem, `${rotulo}, ${nome}: no picture`);
     verificar(/has not run casa/.test(visto.prova), `${rotulo}, ${nome}: the page says "${visto.prova}"`);
     verificar(visto.scripts === 0, `${rotulo}, ${nome}: ${visto.scripts} scripts loaded`);
+    verificar(visto.historia === 1, `${rotulo}, ${nome}: ${visto.historia} lines say that pointing at a pixel needs JavaScript`);
     const k = await conferirquadrados(aba, `${rotulo}, ${nome}`);
     const letra = await conferirfigura(aba, `${rotulo}, ${nome}`, `${motor.nome}-sem-script-${nome}-figura`);
     await aba.avaliar(() => window.scrollTo(0, 0));

@@ -1,7 +1,8 @@
 // The explorer's address reader and writer (web/endereco.js) held to properties on
 // generated addresses, beside tests/endereco_teste.mjs's table of cases: any text is read
-// without a throw, into choices in their ranges; an address made of parts of known
-// meaning reads as those parts say; and every state reads back from its address.
+// without a throw, into choices in their ranges and a pixel in the picture or none; an
+// address made of parts of known meaning reads as those parts say; and every state, with
+// a pixel or without, reads back from its address.
 //
 //   CASA_MODELO=build/testes/modelo/ferramenta/casa-modelo node --test tests/propriedades/endereco_teste.mjs
 //
@@ -23,7 +24,7 @@ const lerendereco = vm.runInContext('lerendereco', contexto);
 const escreverendereco = vm.runInContext('escreverendereco', contexto);
 // Objects made in the context, compared as plain data.
 const ler = (hash) => JSON.parse(JSON.stringify(lerendereco(hash)));
-const escrever = (valores) => escreverendereco({ valores });
+const escrever = (valores, pixel = null) => escreverendereco({ valores }, pixel);
 
 const NOMES = ESCOLHAS.map((e) => e.nome);
 const PROGRAMA = ESCOLHAS.map((e) => e.programa);
@@ -74,6 +75,33 @@ function foradosvalores(e) {
   if (e.minimo > 0) alternativas.push(fc.oneof(fc.constant(e.minimo - 1), fc.integer({ min: 0, max: e.minimo - 1 })).map(String));
   return fc.oneof(...alternativas);
 }
+
+// The pixel's key, and the side of the picture: a row or column is from 0 to LADO - 1.
+const PIXEL = 'pixel';
+const LADO = 256;
+const COORDENADA = fc.oneof(fc.constantFrom(0, LADO - 1, 158, 45), fc.nat(LADO - 1));
+const FORADOQUADRO = fc.oneof(fc.constant(LADO), fc.integer({ min: LADO, max: 999 }));
+// A pair in the picture as the page writes it, 158,45: with zeros before each number up
+// to three digits; the numbers and the comma some of them escaped.
+const PARDOQUADRO = fc.record({ linha: COORDENADA, coluna: COORDENADA, zeros: fc.tuple(fc.nat(3), fc.nat(3)) })
+  .map(({ linha, coluna, zeros }) => ({
+    pixel: [linha, coluna], escrito: `${`${linha}`.padStart(zeros[0], '0')},${`${coluna}`.padStart(zeros[1], '0')}`,
+  }));
+// What after pixel= is no pair in the picture: a row or column past it, a pair with
+// something that is no digit put anywhere into it (a second comma too), more than three
+// digits, one number or three, an empty side, the rounding's words, and escapes that read
+// as no text.
+const FORADOPIXEL = fc.oneof(
+  fc.tuple(fc.oneof(COORDENADA, FORADOQUADRO), FORADOQUADRO, fc.boolean())
+    .map(([a, b, troca]) => (troca ? `${a},${b}` : `${b},${a}`)),
+  fc.record({
+    par: PARDOQUADRO,
+    lixo: fc.constantFrom('x', ' ', '.', '=', '-', '+', ',', '٣', '\u00a0', '%20', '%3D', '%26', '%23', '%2C'),
+    onde: fc.nat(8),
+  }).map(({ par, lixo, onde }) => par.escrito.slice(0, onde) + lixo + par.escrito.slice(onde)),
+  fc.tuple(fc.integer({ min: 4, max: 12 }), COORDENADA).map(([n, c]) => `${c}`.padStart(n, '0') + `,${c}`),
+  fc.constantFrom('', '158', '1,2,3', '1,', ',1', ',', '1.5,2', 'floor', 'truncate', '١,٢', '1,%E0', '%FF,1'),
+);
 
 // Escapes that decode to no text: cut short, not hexadecimal, or UTF-8 that is not.
 const ILEGIVEL = fc.constantFrom('%', '%2', '%zz', '%E0%A4%A', '%C3', '%FF', '%80', '%ED%A0%80', '%F4%90%80%80', '%C0%AF');
@@ -147,6 +175,22 @@ const PARTES = {
       esperado.recusadas.push({ parte: texto, razao: 'not readable' });
     },
   },
+  // The pixel whose story is told, pixel=ROW,COLUMN: the first one read counts; one that
+  // is no pair in the picture, a second one, or the key with no value is refused.
+  pixel: {
+    gerar: fc.oneof(
+      fc.record({ par: PARDOQUADRO, modosnome: MODOS, modosvalor: MODOS }).map(({ par, modosnome, modosvalor }) => ({
+        pixel: par.pixel, texto: `${escapar(PIXEL, modosnome)}=${escapar(par.escrito, modosvalor)}`,
+      })),
+      FORADOPIXEL.map((valor) => ({ texto: `${PIXEL}=${valor}` })),
+      fc.constant({ texto: PIXEL }),
+    ),
+    aplicar(esperado, { pixel, texto }) {
+      if (pixel === undefined) esperado.recusadas.push({ parte: texto, razao: 'a pixel' });
+      else if (esperado.pixel !== null) esperado.recusadas.push({ parte: texto, razao: 'a second pixel' });
+      else esperado.pixel = pixel;
+    },
+  },
   // Nothing between two '&'.
   vazia: {
     gerar: fc.constant({ texto: '' }),
@@ -156,17 +200,19 @@ const PARTES = {
 const PARTE = fc.oneof(...Object.entries(PARTES).map(([tipo, p]) => p.gerar.map((parte) => ({ tipo, ...parte }))));
 const ENDERECO = fc.record({ cerquilha: fc.boolean(), partes: fc.array(PARTE, { maxLength: 12 }) });
 
-// Holds a reading to what it must be: the values, and for each part refused one line of
-// the form “PART” (WHY), the part shortened to its first characters and an ellipsis
-// where it is long.
+// Holds a reading to what it must be: the values, the pixel, and for each part refused
+// one line of the form “PART” (WHY), the part shortened to its first characters and an
+// ellipsis where it is long.
 function conferir(lido, texto, esperado) {
-  assert.deepEqual(Object.keys(lido).sort(), ['estado', 'ignorados']);
+  assert.deepEqual(Object.keys(lido).sort(), ['estado', 'ignorados', 'pixel']);
   if (texto.replace(/^#/, '').length > MAXIMO) {
     assert.deepEqual(lido.estado.valores, PROGRAMA);
+    assert.equal(lido.pixel, null);
     assert.deepEqual(lido.ignorados, [`an address of ${texto.replace(/^#/, '').length} characters, too long to be a choice`]);
     return;
   }
   assert.deepEqual(lido.estado.valores, esperado.valores);
+  assert.deepEqual(lido.pixel, esperado.pixel);
   assert.equal(lido.ignorados.length, esperado.recusadas.length, JSON.stringify(lido.ignorados));
   lido.ignorados.forEach((linha, k) => {
     const { parte, razao } = esperado.recusadas[k];
@@ -176,8 +222,10 @@ function conferir(lido, texto, esperado) {
     assert.ok(mostrado === parte || (mostrado.endsWith('…') && mostrado.length <= 25 && parte.startsWith(mostrado.slice(0, -1))),
               `${linha} shows ${parte}`);
     const porque = linha.slice(fim + 3, -1);
-    if (razao === 'not readable' || razao === 'not a choice') {
+    if (razao === 'not readable' || razao === 'not a choice' || razao === 'a second pixel') {
       assert.equal(porque, razao, linha);
+    } else if (razao === 'a pixel') {
+      assert.equal(porque, `a pixel is ROW,COLUMN, each a whole number from 0 to ${LADO - 1}`, linha);
     } else {
       const e = ESCOLHAS[NOMES.indexOf(razao)];
       const valores = e.palavras ?? [`${e.minimo}`, `${e.maximo}`];
@@ -187,7 +235,7 @@ function conferir(lido, texto, esperado) {
 }
 
 // What a reading must hold for any text: the state's shape, each value a whole number in
-// its choice's range, and no more lines than parts.
+// its choice's range, no pixel or one in the picture, and no more lines than parts.
 function valido(texto, lido) {
   assert.deepEqual(Object.keys(lido.estado), ['valores']);
   assert.equal(lido.estado.valores.length, ESCOLHAS.length);
@@ -195,6 +243,8 @@ function valido(texto, lido) {
     const v = lido.estado.valores[i];
     assert.ok(Number.isInteger(v) && v >= e.minimo && v <= e.maximo, `${e.nome} is ${v}`);
   });
+  assert.ok(lido.pixel === null || (lido.pixel.length === 2 &&
+            lido.pixel.every((v) => Number.isInteger(v) && v >= 0 && v < LADO)), `pixel ${lido.pixel}`);
   assert.ok(lido.ignorados.every((linha) => typeof linha === 'string' && linha !== ''));
   assert.ok(lido.ignorados.length <= Math.max(1, texto.split('&').filter((p) => p !== '').length));
 }
@@ -202,7 +252,7 @@ function valido(texto, lido) {
 // Any text: printable ASCII, any Unicode, any UTF-16 code units (halves of a pair too),
 // and the grammar's own pieces run together in any order.
 const PEDACOS = ['=', '&', '#', '%', '%2', '%3D', '%26', '%FF', '%E0%A4', '%70', '0', '9', '00000000', '360', '-1',
-                 ...NOMES, ...PALAVRAS];
+                 ',', '255', '256', PIXEL, `${PIXEL}=`, ...NOMES, ...PALAVRAS];
 const TEXTO = fc.oneof(
   fc.string({ maxLength: 80 }),
   fc.string({ unit: 'binary', maxLength: 80 }),
@@ -221,7 +271,7 @@ test('any text is read without a throw, into choices in their ranges, with a lin
 test('an address of parts of known meaning reads as they say, the last of a choice counting', (t) => {
   afirmar(t, fc.property(ENDERECO, ({ cerquilha, partes }) => {
     const texto = (cerquilha ? '#' : '') + partes.map((p) => p.texto).join('&');
-    const esperado = { valores: PROGRAMA.slice(), recusadas: [] };
+    const esperado = { valores: PROGRAMA.slice(), pixel: null, recusadas: [] };
     for (const parte of partes) PARTES[parte.tipo].aplicar(esperado, parte);
     const lido = ler(texto);
     valido(texto, lido);
@@ -234,7 +284,7 @@ test('a part after any text does to its reading what it says, and nothing else',
     const antes = ler(texto);
     fc.pre(texto.replace(/^#/, '').length <= MAXIMO);
     const depois = `${texto}&${parte.texto}`;
-    const esperado = { valores: antes.estado.valores.slice(), recusadas: [] };
+    const esperado = { valores: antes.estado.valores.slice(), pixel: antes.pixel, recusadas: [] };
     PARTES[parte.tipo].aplicar(esperado, parte);
     const lido = ler(depois);
     valido(depois, lido);
@@ -244,19 +294,21 @@ test('a part after any text does to its reading what it says, and nothing else',
     }
     // The text's own lines first, as they were, then the part's.
     assert.deepEqual(lido.ignorados.slice(0, antes.ignorados.length), antes.ignorados);
-    conferir({ estado: lido.estado, ignorados: lido.ignorados.slice(antes.ignorados.length) }, depois, esperado);
+    conferir({ estado: lido.estado, ignorados: lido.ignorados.slice(antes.ignorados.length), pixel: lido.pixel },
+             depois, esperado);
   }), 2000);
 });
 
 const ESTADO = fc.tuple(...ESCOLHAS.map(valorde));
 
-test('every state the page writes reads back as itself, from its shortest address', (t) => {
-  afirmar(t, fc.property(ESTADO, (valores) => {
-    const endereco = escrever(valores);
-    // Only what differs from the program's is written.
-    const trocadas = valores.filter((v, i) => v !== PROGRAMA[i]).length;
+test('every state the page writes, with its pixel or none, reads back as itself, from its shortest address', (t) => {
+  afirmar(t, fc.property(ESTADO, fc.option(fc.tuple(COORDENADA, COORDENADA)), (valores, pixel) => {
+    const endereco = escrever(valores, pixel);
+    // Only what differs from the program's is written, and the pixel last.
+    const trocadas = valores.filter((v, i) => v !== PROGRAMA[i]).length + (pixel === null ? 0 : 1);
     assert.equal(endereco === '' ? 0 : endereco.split('&').length, trocadas, endereco);
-    assert.deepEqual(ler(`#${endereco}`), { estado: { valores }, ignorados: [] }, endereco);
-    assert.deepEqual(ler(endereco), { estado: { valores }, ignorados: [] }, endereco);
+    if (pixel !== null) assert.ok(endereco.endsWith(`${PIXEL}=${pixel[0]},${pixel[1]}`), endereco);
+    assert.deepEqual(ler(`#${endereco}`), { estado: { valores }, pixel, ignorados: [] }, endereco);
+    assert.deepEqual(ler(endereco), { estado: { valores }, pixel, ignorados: [] }, endereco);
   }), 2000);
 });

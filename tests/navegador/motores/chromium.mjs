@@ -30,6 +30,16 @@ export async function iniciar({ proxy }) {
     return {
       ...vigia,
       janela,
+      // A finger's tap, through the protocol's touch events, which the engine turns into
+      // pointer events and a click as it does a screen's.
+      async tocar(x, y) {
+        await protocolo.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+        await protocolo.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+        await protocolo.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        await protocolo.send('Emulation.setTouchEmulationEnabled', { enabled: false });
+      },
+      // The processor slowed `vezes` times, as Lighthouse's mobile runs slow it (4).
+      lentidao: (vezes) => protocolo.send('Emulation.setCPUThrottlingRate', { rate: vezes }),
       // The window at its device resolution.
       async capturar() {
         const { data } = await protocolo.send('Page.captureScreenshot', { format: 'png' });
@@ -47,7 +57,7 @@ export async function iniciar({ proxy }) {
     nome: 'chromium',
     versao: `Chromium ${navegador.version()}`,
     // What this driver can do, which the checks ask before they rely on it.
-    pode: { razao: true, pedidos: true, axe: true, semScript: true },
+    pode: { razao: true, pedidos: true, axe: true, semScript: true, tocar: true, tarefas: true },
     abrir,
     encerrar: () => navegador.close(),
   };

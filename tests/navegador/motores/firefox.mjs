@@ -44,6 +44,8 @@ export async function iniciar({ proxy }) {
     return {
       ...vigia,
       janela,
+      // A finger's tap, through WebDriver BiDi's touch pointer.
+      tocar: (x, y) => pagina.touchscreen.tap(x, y),
       capturar: async () => Buffer.from(await pagina.screenshot({ type: 'png' })),
       async baixar(seletor) {
         for (const nome of readdirSync(baixados)) rmSync(path.join(baixados, nome), { force: true });
@@ -65,7 +67,7 @@ export async function iniciar({ proxy }) {
   return {
     nome: 'firefox',
     versao: `Firefox ${(await navegador.version()).replace(/^firefox\//, '')}`,
-    pode: { razao: true, pedidos: 'http', axe: true },
+    pode: { razao: true, pedidos: 'http', axe: true, tocar: true },
     abrir,
     async encerrar() {
       await navegador.close();

@@ -1,6 +1,6 @@
 // What Chromium's and Firefox's drivers, whose pages share the same events, tell of a
 // page: its console errors, uncaught exceptions and requests; the two ways to run the
-// test's scripts in it; and the keyboard.
+// test's scripts in it; the keyboard; and the mouse.
 export function vigiar(pagina) {
   const problemas = [];
   const pedidos = [];
@@ -13,10 +13,24 @@ export function vigiar(pagina) {
     // page's policy does not hold.
     injetar: (codigo) => pagina.evaluate(codigo),
     // A key pressed on an element of the page, as a reader's keyboard does: focus, then
-    // the key (named as KeyboardEvent.key names it: ' ', 'ArrowLeft', 'Home').
+    // the key (named as KeyboardEvent.key names it: ' ', 'ArrowLeft', 'Home'), held with
+    // Shift where it is named 'Shift+ArrowDown'.
     async teclar(seletor, tecla) {
       await pagina.focus(seletor);
-      await pagina.keyboard.press(tecla);
+      const partes = tecla.split(/\+(?=.)/);
+      const [modificadores, principal] = [partes.slice(0, -1), partes[partes.length - 1]];
+      for (const m of modificadores) await pagina.keyboard.down(m);
+      await pagina.keyboard.press(principal);
+      for (const m of modificadores.reverse()) await pagina.keyboard.up(m);
+    },
+    // The mouse, at points of the window in CSS pixels: a click, and a drag through
+    // `pontos` with its button held.
+    apontar: (x, y) => pagina.mouse.click(x, y),
+    async arrastar(pontos) {
+      await pagina.mouse.move(...pontos[0]);
+      await pagina.mouse.down();
+      for (const ponto of pontos.slice(1)) await pagina.mouse.move(...ponto);
+      await pagina.mouse.up();
     },
     problemas: () => problemas,
     pedidos: () => pedidos,

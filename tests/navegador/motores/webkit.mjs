@@ -14,7 +14,8 @@ import path from 'node:path';
 const espera = (ms) => new Promise((pronto) => setTimeout(pronto, ms));
 
 // The protocol's codes of the keys the checks press that have no character of their own.
-const TECLAS = { ArrowLeft: '\uE012', ArrowRight: '\uE014', Home: '\uE011' };
+const TECLAS = { ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015', Home: '\uE011',
+                 Escape: '\uE00C', Shift: '\uE008' };
 
 // MiniBrowser comes in the library's package, in a folder of the machine's
 // architecture: dpkg says where.
@@ -87,12 +88,22 @@ async function dimensionar({ comando, id, avaliar }, largura, altura) {
 }
 
 // A key pressed on the element `seletor`: focus, then the key, through the protocol's
-// own keyboard (its actions).
+// own keyboard (its actions), held with Shift where it is named 'Shift+ArrowDown'.
 async function teclar({ comando, id, avaliar }, seletor, tecla) {
   await avaliar((s) => document.querySelector(s).focus(), seletor);
-  const valor = TECLAS[tecla] || tecla;
+  const valores = tecla.split(/\+(?=.)/).map((t) => TECLAS[t] || t);
   await comando('POST', `${id}/actions`, { actions: [{ type: 'key', id: 'teclado', actions: [
-    { type: 'keyDown', value: valor }, { type: 'keyUp', value: valor }] }] });
+    ...valores.map((value) => ({ type: 'keyDown', value })),
+    ...valores.reverse().map((value) => ({ type: 'keyUp', value }))] }] });
+  await comando('DELETE', `${id}/actions`);
+}
+
+// A pointer pressed at the first point, moved through the rest, and let go.
+async function ponteiro({ comando, id }, tipo, pontos) {
+  const mover = ([x, y]) => ({ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport', duration: 0 });
+  await comando('POST', `${id}/actions`, { actions: [{ type: 'pointer', id: tipo, parameters: { pointerType: tipo },
+    actions: [mover(pontos[0]), { type: 'pointerDown', button: 0 }, ...pontos.slice(1).map(mover),
+              { type: 'pointerUp', button: 0 }] }] });
   await comando('DELETE', `${id}/actions`);
 }
 
@@ -131,6 +142,9 @@ async function abrirpagina(sessao, endereco, { largura, altura }) {
     },
     capturar: async () => Buffer.from(await comando('GET', `${id}/screenshot`), 'base64'),
     teclar: (seletor, tecla) => teclar(sessao, seletor, tecla),
+    // The mouse, at points of the window in CSS pixels, through the protocol's pointer.
+    apontar: (x, y) => ponteiro(sessao, 'mouse', [[x, y]]),
+    arrastar: (pontos) => ponteiro(sessao, 'mouse', pontos),
     baixar: (seletor) => baixar(sessao, seletor),
     problemas: () => [],
     pedidos: () => [],

@@ -1,0 +1,253 @@
+// The story of a pixel: the house drawn once for the choices, each edge's samples noted
+// on the pixels they land on; then the edges that landed on this pixel drawn again, with
+// the same code, to find their samples on it.
+#include "historia.hpp"
+
+#include <cmath>
+
+#include "decimal.hpp"
+#include "explicacao.hpp"
+#include "texto.hpp"
+
+namespace modelo {
+
+namespace {
+
+// The drawing the stories are told of, kept until the choices change: which edges landed
+// on each pixel, and the pixels they landed on, row by row.
+struct Registro final : Observador {
+    bool pronto = false;
+    Escolhas escolhas;
+    Casa casa;
+    std::uint8_t arestas[ALTURA][LARGURA];
+    std::size_t aresta = 0;
+    // The pixels some sample landed on, by number, in order; those of row r from
+    // inicio[r] to inicio[r + 1].
+    std::int32_t acesos[ALTURA * LARGURA];
+    std::int32_t inicio[ALTURA + 1];
+
+    void segmento(std::size_t a) override { aresta = a; }
+    void amostra(const Amostra& amostra) override {
+        if (amostra.caiu >= 0)
+            arestas[amostra.caiu / LARGURA][amostra.caiu % LARGURA] |= std::uint8_t(1U << aresta);
+    }
+};
+
+Registro registro;
+
+void registrar(const Escolhas& escolhas) {
+    if (registro.pronto && registro.escolhas == escolhas) return;
+    for (auto& linha : registro.arestas) {
+        for (auto& pixel : linha) pixel = 0;
+    }
+    desenhar(escolhas, registro.casa, &registro);
+    std::int32_t n = 0;
+    for (std::int32_t linha = 0; linha < ALTURA; ++linha) {
+        registro.inicio[linha] = n;
+        for (std::int32_t coluna = 0; coluna < LARGURA; ++coluna) {
+            if (registro.arestas[linha][coluna] != 0)
+                registro.acesos[n++] = linha * LARGURA + coluna;
+        }
+    }
+    registro.inicio[ALTURA] = n;
+    registro.escolhas = escolhas;
+    registro.pronto = true;
+}
+
+// One edge drawn again: its samples that land on one pixel.
+struct Seguidor final : Observador {
+    std::int64_t alvo = 0;
+    Escrita escrita{};
+
+    void segmento(std::size_t /*aresta*/) override {}
+    void amostra(const Amostra& amostra) override {
+        if (amostra.caiu != alvo) return;
+        if (escrita.quantas == 0) {
+            escrita.primeira = amostra.indice;
+            escrita.amostra = amostra;
+        }
+        escrita.ultima = amostra.indice;
+        ++escrita.quantas;
+    }
+};
+
+// Where the edge is drawn again; what it writes there is not looked at.
+Quadro rascunho;
+
+Escrita seguir(std::size_t aresta, std::int64_t alvo) {
+    Seguidor seguidor;
+    seguidor.alvo = alvo;
+    seguidor.escrita.aresta = aresta;
+    const Canto& de = registro.casa.cantos[ARESTAS[aresta].de];
+    const Canto& ate = registro.casa.cantos[ARESTAS[aresta].ate];
+    seguidor.escrita.amostras = casaConstrutor(rascunho, de.linha, de.coluna, ate.linha, ate.coluna,
+                                               VERMELHO, VERDE, AZUL, registro.escolhas, &seguidor)
+                                    .amostras;
+    return seguidor.escrita;
+}
+
+// The lit pixel nearest to (linha, coluna), on equal distances the first in the picture's
+// order, searched row by row away from its own, up to the nearest found so far; -1 where
+// no pixel is lit.
+std::int32_t maisproximo(std::int32_t linha, std::int32_t coluna, std::int64_t& melhor) {
+    std::int32_t achado = -1;
+    melhor = -1;
+    for (std::int32_t d = 0; d < ALTURA; ++d) {
+        if (melhor >= 0 && std::int64_t{d} * d > melhor) break;
+        const std::int32_t linhas[] = {linha - d, linha + d};
+        for (int j = 0; j < (d == 0 ? 1 : 2); ++j) {
+            const std::int32_t l = linhas[j];
+            if (l < 0 || l >= ALTURA) continue;
+            for (std::int32_t i = registro.inicio[l]; i < registro.inicio[l + 1]; ++i) {
+                const std::int32_t p = registro.acesos[i];
+                const std::int64_t dl = l - linha;
+                const std::int64_t dc = p % LARGURA - coluna;
+                const std::int64_t q = dl * dl + dc * dc;
+                if (melhor < 0 || q < melhor || (q == melhor && p < achado)) {
+                    melhor = q;
+                    achado = p;
+                }
+            }
+        }
+    }
+    return achado;
+}
+
+std::int64_t somar(std::int64_t Tracado::*campo) {
+    std::int64_t soma = 0;
+    for (const Tracado& t : registro.casa.arestas) soma += t.*campo;
+    return soma;
+}
+
+}  // namespace
+
+bool historia(const Escolhas& escolhas, std::int32_t linha, std::int32_t coluna,
+              Historia& contada) {
+    if (linha < 0 || linha >= ALTURA || coluna < 0 || coluna >= LARGURA) return false;
+    registrar(escolhas);
+    contada = {};
+    contada.linha = linha;
+    contada.coluna = coluna;
+    contada.escolhas = escolhas;
+    contada.amostras = somar(&Tracado::amostras);
+    contada.descartadas = somar(&Tracado::descartadas);
+    contada.arestas = registro.arestas;
+    const std::uint8_t aqui = registro.arestas[linha][coluna];
+    for (std::size_t a = 0; a < std::size(ARESTAS); ++a) {
+        if ((aqui & (1U << a)) == 0) continue;
+        contada.escritas[contada.quantasEscritas++] =
+            seguir(a, std::int64_t{linha} * LARGURA + coluna);
+    }
+    contada.contadas = aqui;
+    if (aqui != 0) return true;
+
+    std::int64_t quadrado = 0;
+    const std::int32_t p = maisproximo(linha, coluna, quadrado);
+    if (p < 0) return true;
+    std::size_t a = 0;
+    while ((registro.arestas[p / LARGURA][p % LARGURA] & (1U << a)) == 0) ++a;
+    contada.temProxima = true;
+    contada.proxima = {a, seguir(a, p).primeira, p / LARGURA, p % LARGURA,
+                       std::sqrt(static_cast<double>(quadrado))};
+    contada.contadas = std::uint8_t(1U << a);
+    return true;
+}
+
+namespace {
+
+// "the roof's base (corner 1 to corner 3)"
+void aresta(Texto& frase, std::size_t a) {
+    frase.escrever("%s (corner %d to corner %d)", NOMES_ARESTAS[a], ARESTAS[a].de + 1,
+                   ARESTAS[a].ate + 1);
+}
+
+void curto(Texto& frase, double valor, int bits) {
+    char numero[64];
+    decimalcurto(valor, bits, numero, sizeof numero);
+    frase.escrever("%s", numero);
+}
+
+void fim(Texto& frase) {
+    frase.escrever(".\n");
+}
+
+void contarescrita(Texto& frase, const Historia& contada, const Escrita& e) {
+    const bool simples = contada.escolhas.parametro == Parametro::SIMPLES;
+    const Amostra& s = e.amostra;
+    frase.escrever("On %s, ", NOMES_ARESTAS[e.aresta]);
+    if (e.quantas == 1) {
+        frase.escrever("one of its %lld samples (numbered from 0) lands on it: sample %d",
+                       static_cast<long long>(e.amostras), e.primeira);
+    } else {
+        frase.escrever(
+            "%d of its %lld samples (numbered from 0) land on it, from sample %d to "
+            "sample %d",
+            e.quantas, static_cast<long long>(e.amostras), e.primeira, e.ultima);
+    }
+    fim(frase);
+    frase.escrever("Sample %d has t = ", e.primeira);
+    curto(frase, s.t, simples ? 24 : 53);
+    frase.escrever(" in %s precision (exactly ", simples ? "single" : "double");
+    char exato[1400];
+    decimalexato(s.t, exato, sizeof exato);
+    frase.escrever("%s), and its point is row ", exato);
+    curto(frase, s.linha, 53);
+    frase.escrever(", column ");
+    curto(frase, s.coluna, 53);
+    fim(frase);
+    frase.escrever(
+        "Truncated toward zero, that is row %d, column %d: address %d × %d + %d = %lld",
+        s.linhaInteira, s.colunaInteira, s.linhaInteira, LARGURA, s.colunaInteira,
+        static_cast<long long>(std::int64_t{s.linhaInteira} * LARGURA + s.colunaInteira));
+    fim(frase);
+    const auto caiLinha = static_cast<std::int32_t>(s.caiu / LARGURA);
+    const auto caiColuna = static_cast<std::int32_t>(s.caiu % LARGURA);
+    if (caiLinha != s.linhaInteira || caiColuna != s.colunaInteira) {
+        const std::int32_t linhas = caiLinha - s.linhaInteira;
+        frase.escrever(
+            "Column %d is %s, and the picture is one flat run of pixels: address %lld "
+            "is row %d, column %d, %d %s %s",
+            s.colunaInteira,
+            s.colunaInteira >= LARGURA ? "past the right edge" : "before the left edge",
+            static_cast<long long>(s.caiu), caiLinha, caiColuna, linhas < 0 ? -linhas : linhas,
+            linhas == 1 || linhas == -1 ? "row" : "rows", linhas < 0 ? "up" : "down");
+        fim(frase);
+    }
+}
+
+}  // namespace
+
+std::size_t narrar(const Historia& contada, char* texto, std::size_t tamanho) {
+    Texto frase(texto, tamanho);
+    frase.escrever("Row %d, column %d ", contada.linha, contada.coluna);
+    if (contada.quantasEscritas == 0) {
+        frase.escrever("is black: no sample lands on it");
+        fim(frase);
+        if (!contada.temProxima) {
+            frase.escrever("Not one sample lands anywhere in this picture");
+        } else {
+            const Proxima& p = contada.proxima;
+            frase.escrever("The nearest pixel that samples land on is row %d, column %d, ", p.linha,
+                           p.coluna);
+            curto(frase, p.distancia, 53);
+            frase.escrever(" %s away: sample %d of ", p.distancia == 1 ? "pixel" : "pixels",
+                           p.amostra);
+            aresta(frase, p.aresta);
+            frase.escrever(" lands there");
+        }
+        fim(frase);
+        return frase.usados();
+    }
+    frase.escrever("is lit by ");
+    if (contada.quantasEscritas > 1) frase.escrever("%d edges: ", int(contada.quantasEscritas));
+    for (std::size_t i = 0; i < contada.quantasEscritas; ++i) {
+        if (i > 0) frase.escrever(i + 1 == contada.quantasEscritas ? " and " : ", ");
+        aresta(frase, contada.escritas[i].aresta);
+    }
+    fim(frase);
+    for (std::size_t i = 0; i < contada.quantasEscritas; ++i)
+        contarescrita(frase, contada, contada.escritas[i]);
+    return frase.usados();
+}
+
+}  // namespace modelo
