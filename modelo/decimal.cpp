@@ -132,10 +132,10 @@ std::size_t decimalcurto(double v, int bits, char* texto, std::size_t tamanho) {
     }
     const bool inclusivo = m % 2 == 0;
 
-    // Cut the value after each digit in turn, from the highest digit of the upper bound:
-    // the first cut at which the value cut down, or cut down and one added in the last
-    // place, lies between the bounds gives the fewest digits.
-    for (int corte = alto.alto;; ++corte) {
+    // Cut the value after each digit in turn, from the units (or the highest digit of the
+    // upper bound, below them): the first cut at which the value cut down, or cut down and
+    // one added in the last place, lies between the bounds gives the fewest digits.
+    for (int corte = alto.alto > UNIDADE ? alto.alto : UNIDADE;; ++corte) {
         piso = valor;
         bool resto = false;
         for (int i = corte + 1; i <= piso.baixo; ++i) {

@@ -13,10 +13,11 @@ namespace modelo {
 // in `tamanho` bytes with its NUL.
 std::size_t decimalexato(double valor, char* texto, std::size_t tamanho);
 
-// The fewest significant digits, in plain decimal notation, that read back as `valor` in
-// a type of `bits` significant bits (24 for float, 53 for double; the value is of that
-// type): "127.69423", "0.99995357". Where two of them are as short, the nearer to the
-// value. Returns the length, or 0 where it did not fit.
+// The shortest plain decimal notation that reads back as `valor` in a type of `bits`
+// significant bits (24 for float, 53 for double; the value is of that type): the fewest
+// digits after the point, "127.69423", "0.99995357"; where two are as short, the nearer
+// to the value (so a whole number is written whole). Returns the length, or 0 where it
+// did not fit.
 std::size_t decimalcurto(double valor, int bits, char* texto, std::size_t tamanho);
 
 }  // namespace modelo

@@ -14,12 +14,13 @@ namespace modelo {
 namespace {
 
 // The drawing the stories are told of, kept until the choices change: which edges landed
-// on each pixel, and the pixels they landed on, row by row.
+// on each pixel and the first sample that did, and the pixels they landed on, row by row.
 struct Registro final : Observador {
     bool pronto = false;
     Escolhas escolhas;
     Casa casa;
     std::uint8_t arestas[ALTURA][LARGURA];
+    std::int32_t primeira[ALTURA][LARGURA];
     std::size_t aresta = 0;
     // The pixels some sample landed on, by number, in order; those of row r from
     // inicio[r] to inicio[r + 1].
@@ -28,8 +29,10 @@ struct Registro final : Observador {
 
     void segmento(std::size_t a) override { aresta = a; }
     void amostra(const Amostra& amostra) override {
-        if (amostra.caiu >= 0)
-            arestas[amostra.caiu / LARGURA][amostra.caiu % LARGURA] |= std::uint8_t(1U << aresta);
+        if (amostra.caiu < 0) return;
+        std::uint8_t& aqui = arestas[amostra.caiu / LARGURA][amostra.caiu % LARGURA];
+        if (aqui == 0) primeira[amostra.caiu / LARGURA][amostra.caiu % LARGURA] = amostra.indice;
+        aqui |= static_cast<std::uint8_t>(1U << aresta);
     }
 };
 
@@ -147,7 +150,7 @@ bool historia(const Escolhas& escolhas, std::int32_t linha, std::int32_t coluna,
     std::size_t a = 0;
     while ((registro.arestas[p / LARGURA][p % LARGURA] & (1U << a)) == 0) ++a;
     contada.temProxima = true;
-    contada.proxima = {a, seguir(a, p).primeira, p / LARGURA, p % LARGURA,
+    contada.proxima = {a, registro.primeira[p / LARGURA][p % LARGURA], p / LARGURA, p % LARGURA,
                        std::sqrt(static_cast<double>(quadrado))};
     contada.contadas = std::uint8_t(1U << a);
     return true;

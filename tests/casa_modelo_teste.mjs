@@ -28,13 +28,24 @@ test('bad usage stops with status 2, the reason and the usage, and writes nothin
     [['tabela', 'pi=true'], /tabela takes no arguments/],
     [['variantes'], /variantes takes one folder/],
     [['variantes', 'a', 'b'], /variantes takes one folder/],
+    [['historia'], /historia takes a pixel ROW,COLUMN, each 0 to 255: none given/],
+    [['historia', '256,0'], /historia takes a pixel ROW,COLUMN, each 0 to 255: 256,0/],
+    [['historia', '0,256'], /historia takes a pixel ROW,COLUMN/],
+    [['historia', '-1,0'], /historia takes a pixel ROW,COLUMN/],
+    [['historia', '1,2,3'], /historia takes a pixel ROW,COLUMN/],
+    [['historia', '1;2'], /historia takes a pixel ROW,COLUMN/],
+    [['historia', '0001,2'], /historia takes a pixel ROW,COLUMN/],
+    [['historia', ' 1,2'], /historia takes a pixel ROW,COLUMN/],
+    [['historia', '1,'], /historia takes a pixel ROW,COLUMN/],
+    [['historia', 'pi=true'], /historia takes a pixel ROW,COLUMN/],
+    [['historia', '1,2', 'pi=3'], /not a choice: pi=3/],
   ];
   for (const [argumentos, razao] of casos) {
     const feito = correr(argumentos);
     const rotulo = `casa-modelo ${argumentos.join(' ')}`;
     assert.equal(feito.status, 2, rotulo);
     assert.match(feito.stderr, razao, rotulo);
-    assert.match(feito.stderr, /usage: casa-modelo json .*\n(.*\n)*\s+casa-modelo tabela\n(.*\n)*\s+casa-modelo variantes FOLDER\n/,
+    assert.match(feito.stderr, /usage: casa-modelo json .*\n(.*\n)*\s+casa-modelo historia ROW,COLUMN .*\n(.*\n)*\s+casa-modelo tabela\n(.*\n)*\s+casa-modelo variantes FOLDER\n/,
                  rotulo);
     assert.equal(feito.stdout, '', rotulo);
   }
@@ -77,6 +88,25 @@ test('json reads every choice of the table as the page\'s address writes it: its
   }
 });
 
+test('historia tells a pixel\'s story in sentences, lit where json\'s picture has colour, and follows the choices', () => {
+  const pixels = Buffer.from(PROGRAMA.pixels, 'hex');
+  for (const [linha, coluna] of [[0, 0], [128, 63], [160, 159], [255, 255], [64, 128]]) {
+    const feito = correr(['historia', `${linha},${coluna}`]);
+    assert.equal(feito.status, 0, feito.stderr);
+    const linhas = feito.stdout.split('\n');
+    assert.equal(linhas.pop(), '', 'each sentence ends its line');
+    assert.ok(linhas.every((l) => /^[A-Z].*\.$/.test(l)), feito.stdout);
+    const p = (linha * 256 + coluna) * 3;
+    const aceso = pixels[p] !== 0 || pixels[p + 1] !== 0 || pixels[p + 2] !== 0;
+    assert.ok(linhas[0].startsWith(`Row ${linha}, column ${coluna} is ${aceso ? 'lit' : 'black'}`), linhas[0]);
+  }
+  // With every write outside the picture dropped, the program's lit pixel is black, and
+  // nothing lands anywhere.
+  const recortada = correr(['historia', '128,63', 'address=clipped']);
+  assert.equal(recortada.status, 0, recortada.stderr);
+  assert.match(recortada.stdout, /^Row 128, column 63 is black: no sample lands on it\.\nNot one sample lands anywhere in this picture\.\n$/);
+});
+
 test('variantes writes one picture for each example and prints their table', () => {
   const pasta = mkdtempSync(path.join(tmpdir(), 'casa-modelo-'));
   try {
@@ -101,7 +131,7 @@ test('a write that fails is status 1: a folder that is not there, a full standar
   if (!existsSync('/dev/full')) return;
   const cheio = openSync('/dev/full', 'w');
   try {
-    for (const argumentos of [['json'], ['tabela']]) {
+    for (const argumentos of [['json'], ['tabela'], ['historia', '0,0']]) {
       assert.equal(correr(argumentos, { stdio: ['ignore', cheio, 'pipe'] }).status, 1, argumentos.join(' '));
     }
   } finally {

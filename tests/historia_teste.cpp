@@ -1,0 +1,372 @@
+// The story of a pixel, held to the model's picture at the program's choices and at each
+// of the README's "What if" examples, pixel by pixel; its accounting closed over the whole
+// picture; a table of pixels whose numbers are worked out here from the scene's turned
+// corners and the segment's formula, sample by sample, not taken from the model; and the
+// decimals it writes held to the C++ library's.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "decimal.hpp"
+#include "escolhas.hpp"
+#include "historia.hpp"
+#include "json.hpp"
+#include "modelo.hpp"
+
+namespace {
+
+// The program's choices and each example value of the table of choices.
+std::vector<modelo::Escolhas> escolhasdoreadme() {
+    std::vector<modelo::Escolhas> todas{modelo::PROGRAMA};
+    for (const modelo::Opcao& o : modelo::OPCOES) {
+        for (std::size_t e = 0; e < o.quantosExemplos; ++e) {
+            modelo::Escolhas escolhas;
+            modelo::definir(o.escolha, o.exemplos[e], escolhas);
+            todas.push_back(escolhas);
+        }
+    }
+    return todas;
+}
+
+std::string nomedasescolhas(const modelo::Escolhas& e) {
+    return "pi " + std::to_string(int(e.pi)) + ", pixel " + std::to_string(int(e.arredondamento)) +
+           ", t " + std::to_string(int(e.parametro)) + ", address " +
+           std::to_string(int(e.enderecamento)) + ", angle " + std::to_string(e.angulo);
+}
+
+TEST(Historia, LandsExactlyWhereThePictureHasColourAndItsAccountingCloses) {
+    const auto casa = std::make_unique<modelo::Casa>();
+    for (const modelo::Escolhas& escolhas : escolhasdoreadme()) {
+        SCOPED_TRACE(nomedasescolhas(escolhas));
+        modelo::desenhar(escolhas, *casa);
+        std::vector<std::int32_t> coloridos;
+        for (std::int32_t p = 0; p < ALTURA * LARGURA; ++p) {
+            const std::uint8_t* cor = casa->quadro.bytes[p / LARGURA][p % LARGURA];
+            if (cor[0] != 0 || cor[1] != 0 || cor[2] != 0) coloridos.push_back(p);
+        }
+        std::int64_t pousadas = 0;
+        std::int64_t amostras = 0;
+        std::int64_t descartadas = 0;
+        modelo::Historia h;
+        for (std::int32_t linha = 0; linha < ALTURA; ++linha) {
+            for (std::int32_t coluna = 0; coluna < LARGURA; ++coluna) {
+                ASSERT_TRUE(modelo::historia(escolhas, linha, coluna, h));
+                const std::uint8_t* cor = casa->quadro.bytes[linha][coluna];
+                const bool aceso = cor[0] != 0 || cor[1] != 0 || cor[2] != 0;
+                ASSERT_EQ(h.quantasEscritas > 0, aceso) << "row " << linha << ", column " << coluna;
+                for (std::size_t i = 0; i < h.quantasEscritas; ++i) {
+                    const modelo::Escrita& e = h.escritas[i];
+                    ASSERT_EQ(e.amostra.caiu, std::int64_t{linha} * LARGURA + coluna);
+                    ASSERT_EQ(e.amostra.indice, e.primeira);
+                    ASSERT_LE(e.primeira, e.ultima);
+                    ASSERT_LE(e.quantas, e.ultima - e.primeira + 1);
+                    pousadas += e.quantas;
+                }
+                amostras = h.amostras;
+                descartadas = h.descartadas;
+                ASSERT_EQ(h.temProxima, !aceso && !coloridos.empty());
+                // A black pixel's nearest, against every coloured pixel of the picture, on
+                // one pixel in seven (all of them would take seconds under emulation).
+                if (!h.temProxima || (linha * LARGURA + coluna) % 7 != 0) continue;
+                std::int64_t menor = -1;
+                for (const std::int32_t p : coloridos) {
+                    const std::int64_t dl = p / LARGURA - linha;
+                    const std::int64_t dc = p % LARGURA - coluna;
+                    if (menor < 0 || dl * dl + dc * dc < menor) menor = dl * dl + dc * dc;
+                }
+                const std::int64_t dl = h.proxima.linha - linha;
+                const std::int64_t dc = h.proxima.coluna - coluna;
+                ASSERT_EQ(dl * dl + dc * dc, menor) << "row " << linha << ", column " << coluna;
+                ASSERT_EQ(h.proxima.distancia, std::sqrt(static_cast<double>(menor)));
+            }
+        }
+        const std::int64_t desenhadas =
+            escolhas.parametro == modelo::Parametro::DUPLA ? 60006 : 60000;
+        EXPECT_EQ(amostras, desenhadas);
+        EXPECT_EQ(pousadas + descartadas, desenhadas);
+    }
+}
+
+// The samples' t as the program counts it: from 0, the double 0.0001 added and the sum
+// rounded to single precision each step, until it is no longer below 1.
+std::vector<float> valoresdet() {
+    std::vector<float> t;
+    for (float v = 0; v < 1; v = static_cast<float>(static_cast<double>(v) + 0.0001))
+        t.push_back(v);
+    return t;
+}
+
+// One edge's samples on a pixel, worked out here: the turned corners of the scene after
+// truncation, as the design's table gives them (row, column), and the pixel aimed at,
+// which the flat address carries one row down, 256 columns to the left.
+struct EsperadaAresta {
+    std::size_t aresta;
+    std::int32_t de[2];
+    std::int32_t ate[2];
+};
+
+struct PixelConferido {
+    const char* nome;
+    std::int32_t linha;
+    std::int32_t coluna;
+    std::vector<EsperadaAresta> arestas;
+    // A black pixel: the nearest lit one, the edge that lands there first, its distance.
+    std::int32_t proximaLinha;
+    std::int32_t proximaColuna;
+    std::size_t proximaAresta;
+    double distancia;
+    // Worked out by hand: the first and last sample of the first edge, and how many.
+    std::int32_t primeira;
+    std::int32_t ultima;
+};
+
+// The first and last sample index of the segment from `de` to `ate` whose point, turned
+// to a pixel by truncation, is (linha, coluna); and how many.
+struct Pousos {
+    std::int32_t primeira = -1;
+    std::int32_t ultima = -1;
+    std::int32_t quantas = 0;
+};
+
+Pousos pousos(const std::vector<float>& t, const std::int32_t de[2], const std::int32_t ate[2],
+              std::int32_t linha, std::int32_t coluna) {
+    Pousos p;
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        const double l = static_cast<double>(ate[0] - de[0]) * t[k] + de[0];
+        const double c = static_cast<double>(ate[1] - de[1]) * t[k] + de[1];
+        if (std::trunc(l) != linha || std::trunc(c) != coluna) continue;
+        if (p.quantas++ == 0) p.primeira = static_cast<std::int32_t>(k);
+        p.ultima = static_cast<std::int32_t>(k);
+    }
+    return p;
+}
+
+std::string curtodefloat(float v) {
+    char texto[400];
+    const auto r = std::to_chars(texto, texto + sizeof texto, v, std::chars_format::fixed);
+    return {texto, r.ptr};
+}
+
+std::string curtodedouble(double v) {
+    char texto[400];
+    const auto r = std::to_chars(texto, texto + sizeof texto, v, std::chars_format::fixed);
+    return {texto, r.ptr};
+}
+
+// The text of a JSON field, as the model writes it: "nome":value up to the next , or }.
+std::string campo(const std::string& json, std::size_t de, const std::string& nome) {
+    const std::size_t i = json.find("\"" + nome + "\":", de);
+    if (i == std::string::npos) return "(none)";
+    const std::size_t inicio = i + nome.size() + 3;
+    return json.substr(inicio, json.find_first_of(",}", inicio) - inicio);
+}
+
+constexpr std::int32_t C1[] = {127, 447};
+constexpr std::int32_t C2[] = {191, 384};
+constexpr std::int32_t C3[] = {127, 319};
+constexpr std::int32_t C4[] = {127, 427};
+constexpr std::int32_t C5[] = {0, 427};
+constexpr std::int32_t C6[] = {127, 339};
+constexpr std::int32_t C7[] = {0, 339};
+
+class PixelDaTabela : public testing::TestWithParam<PixelConferido> {};
+
+TEST_P(PixelDaTabela, TellsTheNumbersWorkedOutByHand) {
+    const PixelConferido& c = GetParam();
+    const std::vector<float> t = valoresdet();
+    ASSERT_EQ(t.size(), 10000U);
+    modelo::Historia h;
+    ASSERT_TRUE(modelo::historia(modelo::PROGRAMA, c.linha, c.coluna, h));
+    static char json[1 << 16];
+    const std::string texto(json, modelo::historiajson(h, json, sizeof json));
+    ASSERT_LT(texto.size() + 1, sizeof json);
+    EXPECT_EQ(campo(texto, 0, "aceso"), c.arestas.empty() ? "false" : "true");
+
+    ASSERT_EQ(h.quantasEscritas, c.arestas.size());
+    std::size_t onde = texto.find("\"arestas\":");
+    for (std::size_t i = 0; i < c.arestas.size(); ++i) {
+        const EsperadaAresta& a = c.arestas[i];
+        const modelo::Escrita& e = h.escritas[i];
+        SCOPED_TRACE("edge " + std::to_string(a.aresta));
+        EXPECT_EQ(e.aresta, a.aresta);
+        // Aimed one row up and 256 columns to the right, past the edge.
+        const std::int32_t linhaMirada = c.linha - 1;
+        const std::int32_t colunaMirada = c.coluna + LARGURA;
+        const Pousos p = pousos(t, a.de, a.ate, linhaMirada, colunaMirada);
+        ASSERT_GT(p.quantas, 0);
+        if (i == 0) {
+            EXPECT_EQ(p.primeira, c.primeira);
+            EXPECT_EQ(p.ultima, c.ultima);
+        }
+        EXPECT_EQ(e.primeira, p.primeira);
+        EXPECT_EQ(e.ultima, p.ultima);
+        EXPECT_EQ(e.quantas, p.quantas);
+        EXPECT_EQ(e.amostras, 10000);
+        const float tk = t[static_cast<std::size_t>(p.primeira)];
+        const double l = static_cast<double>(a.ate[0] - a.de[0]) * tk + a.de[0];
+        const double col = static_cast<double>(a.ate[1] - a.de[1]) * tk + a.de[1];
+        EXPECT_EQ(e.amostra.t, double{tk});
+        EXPECT_EQ(e.amostra.linha, l);
+        EXPECT_EQ(e.amostra.coluna, col);
+        EXPECT_EQ(e.amostra.linhaInteira, linhaMirada);
+        EXPECT_EQ(e.amostra.colunaInteira, colunaMirada);
+
+        // The same numbers in the JSON: t exactly (read back, it is t), t as single
+        // precision writes it shortest, the point, the address and where it falls.
+        onde = texto.find("{\"de\":", onde);
+        ASSERT_NE(onde, std::string::npos);
+        EXPECT_EQ(campo(texto, onde, "de"), std::to_string(ARESTAS[a.aresta].de + 1));
+        EXPECT_EQ(campo(texto, onde, "primeira"), std::to_string(p.primeira));
+        EXPECT_EQ(campo(texto, onde, "quantas"), std::to_string(p.quantas));
+        const std::string exato = campo(texto, onde, "t");
+        EXPECT_EQ(std::strtod(exato.substr(1, exato.size() - 2).c_str(), nullptr), double{tk});
+        EXPECT_EQ(campo(texto, onde, "tcontado"), "\"" + curtodefloat(tk) + "\"");
+        EXPECT_EQ(campo(texto, onde, "linhaponto"), "\"" + curtodedouble(l) + "\"");
+        EXPECT_EQ(campo(texto, onde, "colunaponto"), "\"" + curtodedouble(col) + "\"");
+        EXPECT_EQ(campo(texto, onde, "colunainteira"), std::to_string(colunaMirada));
+        EXPECT_EQ(campo(texto, onde, "endereco"),
+                  std::to_string(linhaMirada * LARGURA + colunaMirada));
+        EXPECT_EQ(campo(texto, onde, "cailinha"), std::to_string(c.linha));
+        EXPECT_EQ(campo(texto, onde, "caicoluna"), std::to_string(c.coluna));
+        ++onde;
+    }
+    if (!c.arestas.empty()) {
+        EXPECT_FALSE(h.temProxima);
+        EXPECT_EQ(campo(texto, 0, "proxima"), "null");
+        return;
+    }
+    ASSERT_TRUE(h.temProxima);
+    EXPECT_EQ(h.proxima.linha, c.proximaLinha);
+    EXPECT_EQ(h.proxima.coluna, c.proximaColuna);
+    EXPECT_EQ(h.proxima.aresta, c.proximaAresta);
+    EXPECT_EQ(h.proxima.distancia, c.distancia);
+    EXPECT_EQ(h.proxima.amostra, c.primeira);
+    const std::size_t p = texto.find("\"proxima\":");
+    EXPECT_EQ(campo(texto, p, "amostra"), std::to_string(c.primeira));
+    EXPECT_EQ(campo(texto, p, "linha"), std::to_string(c.proximaLinha));
+}
+
+// The samples worked out by hand from the corners and the t of each sample (valoresdet):
+// - (128, 191), corner 1, aimed at (127, 447): the roof's left side (row 127 + 64t, column
+//   447 - 63t) and its base (column 447 - 128t) leave column 447 as soon as t > 0, so
+//   sample 0 alone of each, at t = 0.
+// - (1, 83), where the right wall and the floor meet, aimed at (0, 339): the wall's row
+//   127 - 127t truncates to 0 from t > 126/127, the first t above being sample 9921's
+//   0.99215227 (t runs ahead of k * 0.0001; 9920's is 0.99205226), to the last sample,
+//   9999.
+// - (160, 159), on the roof's left side, aimed at (159, 415): row 127 + 64t is 159 from
+//   t = 0.5 and column 447 - 63t is 415 up to t = 32/63 = 0.50794, samples 5001 to 5079
+//   (here t runs behind: sample 5000's is 0.49997061, 5001's 0.50007063, 5079's
+//   0.50787193 and 5080's 0.50797194).
+// - (64, 128), black inside the house: its nearest is the wall 43 columns to the right,
+//   (64, 171), where the left wall (427, from row 127 down) aims at (63, 427): row
+//   127 - 127t truncates to 63 from t > 63/127 = 0.49606, sample 4961 (0.49607113; 4960's
+//   is 0.49597114).
+// - (1, 82), black beside the floor's end (1, 83): 1 pixel away, where the right wall
+//   lands first, at sample 9921.
+INSTANTIATE_TEST_SUITE_P(
+    Historia, PixelDaTabela,
+    testing::Values(
+        PixelConferido{"a_corner",
+                       128,
+                       191,
+                       {{0, {C1[0], C1[1]}, {C2[0], C2[1]}}, {2, {C1[0], C1[1]}, {C3[0], C3[1]}}},
+                       0,
+                       0,
+                       0,
+                       0,
+                       0,
+                       0},
+        PixelConferido{"two_edges",
+                       1,
+                       83,
+                       {{4, {C6[0], C6[1]}, {C7[0], C7[1]}}, {5, {C5[0], C5[1]}, {C7[0], C7[1]}}},
+                       0,
+                       0,
+                       0,
+                       0,
+                       9921,
+                       9999},
+        PixelConferido{"the_roofs_slope",
+                       160,
+                       159,
+                       {{0, {C1[0], C1[1]}, {C2[0], C2[1]}}},
+                       0,
+                       0,
+                       0,
+                       0,
+                       5001,
+                       5079},
+        PixelConferido{"black_inside", 64, 128, {}, 64, 171, 3, 43, 4961, 0},
+        PixelConferido{"black_beside", 1, 82, {}, 1, 83, 4, 1, 9921, 0}),
+    [](const testing::TestParamInfo<PixelConferido>& i) { return std::string(i.param.nome); });
+
+TEST(Historia, RefusesAPixelOutsideThePicture) {
+    modelo::Historia h;
+    for (const auto& [linha, coluna] : {std::pair{256, 0}, {0, 256}, {-1, 0}, {0, -1}})
+        EXPECT_FALSE(modelo::historia(modelo::PROGRAMA, linha, coluna, h))
+            << linha << ", " << coluna;
+}
+
+// The JSON's sentences are narrar's lines, and its trail every other pixel its edges
+// landed on.
+TEST(Historia, WritesItsOwnSentencesAndTrailInTheJson) {
+    modelo::Historia h;
+    ASSERT_TRUE(modelo::historia(modelo::PROGRAMA, 160, 159, h));
+    static char frases[1 << 14];
+    static char json[1 << 16];
+    const std::string linhas(frases, modelo::narrar(h, frases, sizeof frases));
+    const std::string texto(json, modelo::historiajson(h, json, sizeof json));
+    std::string esperadas = "\"frases\":[\"";
+    for (const char c : linhas.substr(0, linhas.size() - 1))
+        esperadas += c == '\n' ? "\",\"" : std::string(1, c);
+    EXPECT_NE(texto.find(esperadas + "\"]"), std::string::npos) << texto;
+    std::size_t pixels = 0;
+    for (std::int32_t l = 0; l < ALTURA; ++l) {
+        for (std::int32_t c = 0; c < LARGURA; ++c) pixels += (h.arestas[l][c] & 1U) != 0 ? 1 : 0;
+    }
+    std::size_t pares = 0;
+    for (std::size_t i = texto.find("\"rastro\":[") + 9;
+         (i = texto.find('[', i + 1)) != std::string::npos;)
+        ++pares;
+    EXPECT_EQ(pares, pixels - 1);
+    EXPECT_EQ(texto.find("[160,159]", texto.find("\"rastro\":")), std::string::npos);
+}
+
+// The decimals, against the C++ library's shortest and a read back of the exact ones, on
+// values of every size: a float widened and a double.
+TEST(Historia, WritesDecimalsExactlyAndShortest) {
+    char texto[1400];
+    modelo::decimalexato(0.1F, texto, sizeof texto);
+    EXPECT_STREQ(texto, "0.100000001490116119384765625");
+    modelo::decimalexato(-1.5, texto, sizeof texto);
+    EXPECT_STREQ(texto, "-1.5");
+    modelo::decimalexato(0.0, texto, sizeof texto);
+    EXPECT_STREQ(texto, "0");
+    EXPECT_EQ(modelo::decimalcurto(10.0, 53, texto, 2), 0U) << "it does not fit";
+    std::uint64_t semente = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        semente = semente * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double d =
+            std::ldexp(static_cast<double>(semente >> 11), static_cast<int>(semente % 120) - 110) *
+            (semente & 1 ? -1 : 1);
+        const auto f = static_cast<float>(d);
+        ASSERT_GT(modelo::decimalcurto(d, 53, texto, sizeof texto), 0U);
+        ASSERT_EQ(texto, curtodedouble(d)) << d;
+        ASSERT_GT(modelo::decimalcurto(f, 24, texto, sizeof texto), 0U);
+        ASSERT_EQ(texto, curtodefloat(f)) << f;
+        ASSERT_GT(modelo::decimalexato(d, texto, sizeof texto), 0U);
+        ASSERT_EQ(std::strtod(texto, nullptr), d) << texto;
+    }
+    for (const double d : {5e-324, 1.7976931348623157e308, 1e22, 0.3, 2.0}) {
+        modelo::decimalcurto(d, 53, texto, sizeof texto);
+        EXPECT_EQ(texto, curtodedouble(d)) << d;
+    }
+}
+
+}  // namespace
