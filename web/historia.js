@@ -61,7 +61,6 @@ function criarhistoria(modelo, aoescolher) {
   document.adoptedStyleSheets = [...document.adoptedStyleSheets, estilo];
   const REPOUSO_MS = 300;
   let falar = 0;
-  let movendo = false;
   const titulo = document.createElement('h3');
   titulo.id = 'titulo-historia';
   const frases = document.createElement('div');
@@ -184,8 +183,7 @@ function criarhistoria(modelo, aoescolher) {
   function dizer() {
     if (ultima === null) return;
     voz.textContent = `${titulo.textContent}. ${ultima.frases.join(' ')}`;
-    movendo = false;
-    painel.style.minHeight = '';
+    ajustaraltura(false);
   }
 
   function sair() {
@@ -327,7 +325,6 @@ function criarhistoria(modelo, aoescolher) {
       window.casaAcompanharQuadro(QUADROS.variante.quadro.parentElement);
     }
     ultima = historia;
-    movendo = true;
     marcar(historia);
     clearTimeout(falar);
     falar = setTimeout(dizer, REPOUSO_MS);
@@ -342,10 +339,24 @@ function criarhistoria(modelo, aoescolher) {
 
   // While the cursor moves, the panel keeps the height of the longest story it has told,
   // so that what stands below it, the What if picture among it, does not move at each
-  // step. Its height is read once laid out, not in the step's own task.
+  // step; at rest it is as tall as its story again. When it leaves one picture for the
+  // other, the browser keeps the picture that has the focus where it stands by scrolling
+  // as far as the panel was tall, and Firefox then keeps that scroll's fraction of a
+  // pixel in every later one, and paints a picture that stands between CSS pixels a
+  // screen pixel off: its height is made a whole number of CSS pixels that is a whole
+  // number of screen pixels too (at a ratio of 2.625, 8 CSS pixels make 21).
+  function ajustaraltura(manter) {
+    const razao = window.casaRazao();
+    let passo = 1;
+    while (passo < 64 && Math.abs(passo * razao - Math.round(passo * razao)) > 1e-6) passo++;
+    if (passo === 64) passo = 1;
+    if (!manter) painel.style.minHeight = '';
+    const alto = Math.ceil(painel.getBoundingClientRect().height / passo - 1e-3) * passo;
+    if (alto !== parseFloat(painel.style.minHeight || 0)) painel.style.minHeight = `${alto}px`;
+  }
+  // Its height is read once laid out, not in the step's own task.
   new ResizeObserver(() => {
-    const alto = painel.getBoundingClientRect().height;
-    if (movendo && !painel.hidden && alto > parseFloat(painel.style.minHeight || 0)) painel.style.minHeight = `${alto}px`;
+    if (!painel.hidden) ajustaraltura(true);
   }).observe(painel);
 
   // The first story makes the model's code and the canvases ready, which takes a slow
@@ -362,7 +373,7 @@ function criarhistoria(modelo, aoescolher) {
   // A new size of squares (a zoom, another screen): the marks drawn again, in the next
   // frame, once the stylesheet has the screen's new ratio.
   window.addEventListener('resize', () => requestAnimationFrame(() => {
-    painel.style.minHeight = '';
+    if (!painel.hidden) ajustaraltura(false);
     if (ultima !== null) marcar(ultima);
   }));
   // Another screen's ratio (a zoom, a window moved) may change the squares with no
