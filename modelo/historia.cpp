@@ -193,7 +193,33 @@ void contarescrita(Texto& frase, const Historia& contada, const Escrita& e) {
     frase.escrever(" in %s precision (exactly ", simples ? "single" : "double");
     char exato[1400];
     decimalexato(s.t, exato, sizeof exato);
-    frase.escrever("%s), and its point is row ", exato);
+    frase.escrever("%s)", exato);
+    // t is not k / 10000: the program adds 0.0001 to it at each sample and rounds the sum
+    // to t's own type, and the story says so, with the value k / 10000 would have.
+    if (e.primeira > 0) {
+        frase.escrever(", as the program counts it: 0.0001 added ");
+        if (e.primeira == 1)
+            frase.escrever("once");
+        else
+            frase.escrever("%d times", e.primeira);
+        frase.escrever(", each sum rounded to %s precision, where %d × 0.0001 is %d",
+                       simples ? "single" : "double", e.primeira, e.primeira / 10000);
+        const int resto = e.primeira % 10000;
+        if (resto != 0) {
+            // Its four decimals, without the zeros that end them.
+            char fracao[] = {static_cast<char>('0' + resto / 1000),
+                             static_cast<char>('0' + resto / 100 % 10),
+                             static_cast<char>('0' + resto / 10 % 10),
+                             static_cast<char>('0' + resto % 10), '\0'};
+            for (int ultimo = 3; ultimo > 0 && fracao[ultimo] == '0'; --ultimo)
+                fracao[ultimo] = '\0';
+            frase.escrever(".%s", fracao);
+        }
+        frase.escrever(";");
+    } else {
+        frase.escrever(",");
+    }
+    frase.escrever(" and its point is row ");
     curto(frase, s.linha, 53);
     frase.escrever(", column ");
     curto(frase, s.coluna, 53);

@@ -34,9 +34,10 @@ std::vector<modelo::Escolhas> escolhasdoreadme() {
 }
 
 std::string nomedasescolhas(const modelo::Escolhas& e) {
-    return "pi " + std::to_string(int(e.pi)) + ", pixel " + std::to_string(int(e.arredondamento)) +
-           ", t " + std::to_string(int(e.parametro)) + ", address " +
-           std::to_string(int(e.enderecamento)) + ", angle " + std::to_string(e.angulo);
+    return "pi " + std::to_string(int(e.pi)) + ", rounding " +
+           std::to_string(int(e.arredondamento)) + ", t " + std::to_string(int(e.parametro)) +
+           ", address " + std::to_string(int(e.enderecamento)) + ", angle " +
+           std::to_string(e.angulo);
 }
 
 TEST(Historia, LandsExactlyWhereThePictureHasColourAndItsAccountingCloses) {
@@ -101,9 +102,9 @@ std::vector<float> valoresdet() {
     return t;
 }
 
-// One edge's samples on a pixel, worked out here: the turned corners of the scene after
-// truncation, as the design's table gives them (row, column), and the pixel aimed at,
-// which the flat address carries one row down, 256 columns to the left.
+// One edge's samples on a pixel, worked out here: the scene's corners turned about the
+// pivot and truncated (row, column), and the pixel aimed at, which the flat address
+// carries one row down, 256 columns to the left.
 struct EsperadaAresta {
     std::size_t aresta;
     std::int32_t de[2];
@@ -238,6 +239,17 @@ TEST_P(PixelDaTabela, TellsTheNumbersWorkedOutByHand) {
     if (!c.arestas.empty()) {
         EXPECT_FALSE(h.temProxima);
         EXPECT_EQ(campo(texto, 0, "proxima"), "null");
+        // The story says how t was counted, beside what k / 10000 would have been, here
+        // the shortest double that reads back as it.
+        static char frases[1 << 14];
+        const std::string linhas(frases, modelo::narrar(h, frases, sizeof frases));
+        const std::string k = std::to_string(h.escritas[0].primeira);
+        const std::string contado =
+            "0.0001 added " + k + " times, each sum rounded to single precision, where " + k +
+            " × 0.0001 is " + curtodedouble(h.escritas[0].primeira / 10000.0);
+        EXPECT_EQ(linhas.find(contado) != std::string::npos, h.escritas[0].primeira > 1) << linhas;
+        EXPECT_EQ(linhas.find("0.0001 added") != std::string::npos, h.escritas[0].primeira > 0)
+            << linhas;
         return;
     }
     ASSERT_TRUE(h.temProxima);
