@@ -100,10 +100,19 @@
     }
   }
 
+  // The pixel the address may keep with the choices `estado`: opened, an address tells
+  // its pixel's story in What if's picture, which is the program's picture only at the
+  // program's choices; a pixel of the program's picture, with other choices, would open
+  // another story than the one the reader saw, and is left out.
+  function pixeldoendereco(estado) {
+    const pixel = historia.pixel();
+    return pixel !== null && (historia.onde() === 'variante' || escreverendereco(estado) === '') ? pixel : null;
+  }
+
   // The reader chose a pixel, or left: the address keeps it, in place of the address it
   // had, so that moving the cursor fills no history.
-  function escolherpixel(pixel) {
-    const endereco = escreverendereco(atual, pixel);
+  function escolherpixel() {
+    const endereco = escreverendereco(atual, pixeldoendereco(atual));
     history.replaceState(history.state, '', `${location.pathname}${location.search}${endereco ? `#${endereco}` : ''}`);
   }
 
@@ -114,7 +123,7 @@
     const estado = lercontroles();
     if (!mesmo(estado, atual)) mostrar(estado, inicio);
     if (evento.type === 'change') {
-      const endereco = escreverendereco(estado, historia.pixel());
+      const endereco = escreverendereco(estado, pixeldoendereco(estado));
       if (endereco !== location.hash.replace(/^#/, '')) location.hash = endereco;
     }
   }

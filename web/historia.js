@@ -5,11 +5,12 @@
 // and, faintly, the other pixels those edges wrote. Declarations only: montar.mjs puts
 // them into explorador.js's own scope, which calls criarhistoria once the model runs.
 //
-//   criarhistoria(modelo, aoescolher) -> { ir(pixel, onde), atualizar(), pixel() }
+//   criarhistoria(modelo, aoescolher) -> { ir(pixel, onde), atualizar(), pixel(), onde() }
 //
 // `modelo` is the explorer module's exports; `aoescolher(pixel)` is told of each pixel
 // the reader chooses, or of none when the reader leaves (Escape). A pixel is [row,
-// column]; `onde` is 'programa' (the program's picture) or 'variante' (What if's).
+// column]; `onde` is 'programa' (the program's picture) or 'variante' (What if's), and
+// onde() the picture whose pixel is told, or null.
 
 function criarhistoria(modelo, aoescolher) {
   const LADO_HISTORIA = 256;
@@ -48,11 +49,17 @@ function criarhistoria(modelo, aoescolher) {
   voz.className = 'so-leitor';
   voz.setAttribute('aria-live', 'polite');
   // The story's own styles come with it, not with the page's first paint, which holds
-  // only what the picture needs. The panel changes at each step of the cursor: laid out
-  // and painted by itself, its table's columns set by its first row, not measured from
-  // what each story says. The live region is heard, not seen.
+  // only what the picture needs. Over each picture, the cursor and the marks, moved onto
+  // the screen's pixels with it, and the frame of the picture that has the keyboard
+  // outlined. The panel changes at each step of the cursor: laid out and painted by
+  // itself, its table's columns set by its first row, not measured from what each story
+  // says. The live region is heard, not seen.
   const estilo = new CSSStyleSheet();
   estilo.replaceSync(`
+    .moldura .sobreposicao { position: absolute; top: 0; left: 0; outline: none; pointer-events: none; }
+    #quadro, #quadro-variante { cursor: crosshair; }
+    #imagem .moldura:has(:focus-visible), #explorador .moldura:has(:focus-visible) {
+      outline: 2px solid var(--casa); outline-offset: 3px; }
     .historia { margin: 1rem 0; padding-left: 0.75rem; border-left: 2px solid var(--casa); contain: layout paint; }
     .historia table { table-layout: fixed; width: 100%; }
     .historia th { width: 9.5em; }
@@ -145,8 +152,8 @@ function criarhistoria(modelo, aoescolher) {
   }
 
   // The arrow keys move the cursor a pixel, with Shift PASSO_LONGO, and stop at the
-  // picture's edges; the first puts it on the pixel chosen last, or the top left one.
-  // Escape leaves it.
+  // picture's edges; with no pixel chosen, the first puts it on the top left one, and
+  // with one, in either picture, it goes on from that one. Escape leaves it.
   function teclar(evento, nome) {
     if (evento.key === 'Escape') {
       if (escolhido !== null) {
@@ -388,5 +395,6 @@ function criarhistoria(modelo, aoescolher) {
     ir: (pixel, nome) => (pixel === null ? deixar() : ir(pixel, nome)),
     atualizar,
     pixel: () => escolhido,
+    onde: () => onde,
   };
 }
