@@ -107,27 +107,31 @@ export async function pintado(aba) {
   else await aba.avaliar(() => new Promise((pronto) => requestAnimationFrame(() => requestAnimationFrame(pronto))));
 }
 
+// The canvas `id` scrolled into view by whole CSS pixels that are also whole screen pixels
+// (a multiple of 4 at ratio 1.25, of 8 at 2.625), as a wheel's steps are; the program's
+// picture, to the top of the page. Returns its box in CSS pixels of the window, the
+// screen's ratio and the column's width.
+export async function mostrarquadro(aba, id) {
+  return aba.avaliar((i) => {
+    const razao = devicePixelRatio;
+    let passo = 1;
+    while (passo < 64 && Math.abs(passo * razao - Math.round(passo * razao)) > 1e-6) passo++;
+    const topo = document.getElementById(i).getBoundingClientRect().top + window.scrollY;
+    window.scrollTo(0, i === 'quadro' ? 0 : Math.floor(Math.max(0, topo - 16) / passo) * passo);
+    const caixa = document.getElementById(i).getBoundingClientRect();
+    return { x: caixa.left, y: caixa.top, lado: caixa.width, razao, coluna: document.getElementById('imagem').clientWidth };
+  }, id);
+}
+
 // On the screen, at the window's size and ratio: each picture pixel is a uniform k × k
 // block of screen pixels of its colour, k whole and the largest that fits the column,
 // and the canvas starts on a screen pixel. Returns k. The program's picture, at the top
 // of the page; or, with `quadro` and `pixels`, another canvas of the page, scrolled into
 // view by whole screen pixels.
 export async function conferirquadrados(aba, rotulo, { quadro = 'quadro', pixels = pixelsNativos } = {}) {
-  await aba.avaliar((id) => {
-    // Scrolled by whole CSS pixels that are also whole screen pixels (a multiple of 4 at
-    // ratio 1.25, of 8 at 2.625), as a wheel's steps are.
-    const razao = devicePixelRatio;
-    let passo = 1;
-    while (passo < 64 && Math.abs(passo * razao - Math.round(passo * razao)) > 1e-6) passo++;
-    const topo = document.getElementById(id).getBoundingClientRect().top + window.scrollY;
-    window.scrollTo(0, id === 'quadro' ? 0 : Math.floor(Math.max(0, topo - 16) / passo) * passo);
-  }, quadro);
+  await mostrarquadro(aba, quadro);
   await pintado(aba);
-  const q = await aba.avaliar((id) => {
-    const caixa = document.getElementById(id).getBoundingClientRect();
-    return { razao: devicePixelRatio, x: caixa.left, y: caixa.top, lado: caixa.width,
-             coluna: document.getElementById('imagem').clientWidth };
-  }, quadro);
+  const q = await mostrarquadro(aba, quadro);
   const k = Math.max(1, Math.floor((q.coluna * q.razao) / LARGURA + 1e-9));
   const [x0, y0, lado] = [q.x * q.razao, q.y * q.razao, q.lado * q.razao];
   // Layout keeps lengths in fractions of a pixel (1/64 in Blink): what is drawn on the

@@ -6,7 +6,8 @@
 // and no long task while the cursor moves.
 import { spawnSync } from 'node:child_process';
 import { PNG } from 'pngjs';
-import { abrir, ALTURA, contexto, falhas, guardartela, LARGURA, pintado, pixelsNativos, TELAS, verificar } from './comum.mjs';
+import { abrir, ALTURA, contexto, falhas, guardartela, LARGURA, mostrarquadro, pintado, pixelsNativos, TELAS,
+         verificar } from './comum.mjs';
 import { modelo, MODELO } from './explorador.mjs';
 import { conferiracessibilidade } from './quadro.mjs';
 
@@ -26,11 +27,11 @@ const aceso = ([linha, coluna]) => pixelsNativos[4 * (linha * LARGURA + coluna)]
 // Pixels of the program's picture, each with what it is, which the test holds to the
 // native picture before it relies on it.
 const PIXELS = [
-  { nome: 'the roof\'s tip, corner 2', pixel: [192, 128], aceso: true },
-  { nome: 'the floor where a wall meets it, two edges', pixel: [128, 171], aceso: true, arestas: 2 },
-  { nome: 'the roof\'s slope', pixel: [160, 158], aceso: true, arestas: 1 },
+  { nome: 'a corner, the roof\'s left end (corner 1), two edges', pixel: [128, 191], aceso: true, arestas: 2 },
+  { nome: 'the floor where the right wall meets it, two edges', pixel: [1, 83], aceso: true, arestas: 2 },
+  { nome: 'the roof\'s slope', pixel: [160, 159], aceso: true, arestas: 1 },
   { nome: 'black, inside the house', pixel: [64, 128], aceso: false },
-  { nome: 'black, next to a wall', pixel: [64, 172], aceso: false, vizinho: [64, 171] },
+  { nome: 'black, next to the floor\'s end', pixel: [1, 82], aceso: false, vizinho: [1, 83] },
 ];
 for (const p of PIXELS) {
   if (aceso(p.pixel) !== p.aceso || (p.vizinho && !aceso(p.vizinho))) {
@@ -108,19 +109,6 @@ function conferirpainel(painel, rotulo, pixel, onde, frases, { endereco, arestas
   return falhas.length === antes;
 }
 
-// The picture `id` scrolled into view by whole screen pixels, and its box: in CSS
-// pixels of the window, and its top left corner in screen pixels.
-async function mostrarquadro(aba, id) {
-  return aba.avaliar((i) => {
-    const razao = devicePixelRatio;
-    let passo = 1;
-    while (passo < 64 && Math.abs(passo * razao - Math.round(passo * razao)) > 1e-6) passo++;
-    const topo = document.getElementById(i).getBoundingClientRect().top + window.scrollY;
-    window.scrollTo(0, i === 'quadro' ? 0 : Math.floor(Math.max(0, topo - 16) / passo) * passo);
-    const caixa = document.getElementById(i).getBoundingClientRect();
-    return { x: caixa.left, y: caixa.top, lado: caixa.width, razao, coluna: document.getElementById('imagem').clientWidth };
-  }, id);
-}
 // A point of the window inside a pixel of the picture, in whole CSS pixels where the
 // pixel holds one: Firefox's and WebKit's drivers round a point to whole CSS pixels, and
 // a pixel's centre, where a square is one CSS pixel wide, rounds into the next one.
@@ -147,6 +135,12 @@ export async function conferirhistoria(motor, nomeEndereco) {
   const aba = await abrir(motor, rotulo, base, base + 'index.html');
   const modos = [];
   let certos = 0;
+  // What kind of pointer the page saw last: a tap that a driver sends as a mouse tests
+  // nothing of a finger's path (WebKitGTK's driver does so, and is given no tap).
+  await aba.avaliar(() => document.getElementById('quadro').addEventListener('pointerdown', (e) => {
+    document.getElementById('quadro').dataset.ponteiro = e.pointerType;
+  }));
+  const ponteiro = () => aba.avaliar(() => document.getElementById('quadro').dataset.ponteiro);
   for (const p of PIXELS) {
     const frases = historianativa(p.pixel);
     const endereco = `pixel=${p.pixel.join(',')}`;
@@ -154,12 +148,16 @@ export async function conferirhistoria(motor, nomeEndereco) {
     await aba.apontar(...centro(caixa, p.pixel));
     if (conferirpainel(await esperarpainel(aba, p.pixel, 'programa'), `${rotulo}, ${p.nome}, the mouse`, p.pixel,
                        'programa', frases, { endereco, arestas: p.arestas })) certos++;
+    const rato = await ponteiro();
+    verificar(rato === 'mouse', `${rotulo}, ${p.nome}: the mouse came as a ${rato} pointer`);
     if (aba.tocar && motor.pode.tocar) {
       await aba.teclar('#quadro', 'Escape');
       caixa = await mostrarquadro(aba, 'quadro');
       await aba.tocar(...centro(caixa, p.pixel));
       if (conferirpainel(await esperarpainel(aba, p.pixel, 'programa'), `${rotulo}, ${p.nome}, a tap`, p.pixel,
                          'programa', frases, { endereco, arestas: p.arestas })) certos++;
+      const dedo = await ponteiro();
+      verificar(dedo === 'touch', `${rotulo}, ${p.nome}: the tap came as a ${dedo} pointer`);
     }
     // Escape leaves: no panel, no pixel in the address.
     await aba.teclar('#quadro', 'Escape');
@@ -196,6 +194,13 @@ export async function conferirhistoria(motor, nomeEndereco) {
   await pintado(aba);
   await guardartela(aba, `${motor.nome}-${nomeEndereco}-historia`);
   if (motor.pode.axe) await conferiracessibilidade(aba, `${rotulo}, the story shown`);
+  // The same pixel in the program's picture, π still switched in What if: its story is the
+  // program's, and the address keeps the choice without the pixel, which it would open in
+  // What if's picture, another story.
+  const caixa = await mostrarquadro(aba, 'quadro');
+  await aba.apontar(...centro(caixa, alvo));
+  if (conferirpainel(await esperarpainel(aba, alvo, 'programa'), `${rotulo}, the program's picture with π switched`,
+                     alvo, 'programa', antes, { endereco: 'pi=true' })) certos++;
   await aba.conferirpedidos();
   await aba.fechar();
 
@@ -206,10 +211,11 @@ export async function conferirhistoria(motor, nomeEndereco) {
                      ligacao, 'variante', historianativa(ligacao, ['angle=179']), { endereco: 'angle=179&pixel=158,45' })) certos++;
   await ligada.conferirpedidos();
   await ligada.fechar();
-  const todos = PIXELS.length * modos.length + 3;
+  const todos = PIXELS.length * modos.length + 4;
   console.log(`${rotulo}: ${certos} of ${todos} stories the model's (casa-modelo historia), sentence for sentence, ` +
               `with their address and wrap: ${PIXELS.length} pixels by ${modos.join(', ')}; What if's picture, ` +
-              'before and after π switched; a link (#angle=179&pixel=158,45)');
+              'before and after π switched; the program\'s picture with π switched, the pixel kept out of the address; ' +
+              'a link (#angle=179&pixel=158,45)');
 }
 
 // Addresses whose pixel is broken: one plain line, and the page as without it.
@@ -221,11 +227,12 @@ const PIXELS_QUEBRADOS = [
   { endereco: 'pixel=1,<b>2</b>', diz: /“pixel=1,(<b>2<\/b>|%3Cb%3E2%3C\/b%3E)” \(a pixel is ROW,COLUMN/ },
 ];
 
-export async function conferirpixelsquebrados(motor) {
+export async function conferirpixelsquebrados(motor, nomeEndereco) {
+  const base = contexto.enderecos[nomeEndereco];
   const vistos = [];
   for (const caso of PIXELS_QUEBRADOS) {
-    const rotulo = `${motor.nome}, the link #${caso.endereco}`;
-    const aba = await abrir(motor, rotulo, contexto.enderecos.http, `${contexto.enderecos.http}index.html#${caso.endereco}`);
+    const rotulo = `${motor.nome}, ${nomeEndereco}, the link #${caso.endereco}`;
+    const aba = await abrir(motor, rotulo, base, `${base}index.html#${caso.endereco}`);
     const visto = await aba.avaliar(() => {
       const aviso = document.getElementById('ignorado');
       return { aviso: aviso.textContent, visivel: aviso.getClientRects().length > 0, filhos: aviso.children.length,
@@ -244,8 +251,8 @@ export async function conferirpixelsquebrados(motor) {
     await aba.fechar();
     vistos.push(`#${caso.endereco}`);
   }
-  console.log(`${motor.nome}: broken pixels in the address, each refused in one plain line, the page as without it: ` +
-              `${vistos.join(', ')}`);
+  console.log(`${motor.nome}, ${nomeEndereco}: broken pixels in the address, each refused in one plain line, the page ` +
+              `as without it: ${vistos.join(', ')}`);
 }
 
 // At each screen whose ratio the driver can set, a pixel pointed at with the mouse, in
@@ -260,7 +267,7 @@ export async function conferircursor(motor) {
     await aba.janela(tela);
     if (await aba.avaliar(() => window.innerWidth) !== tela.largura) continue;
     for (const [id, onde, pixels, pixel] of [['quadro', 'programa', pixelsNativos, PIXELS[2].pixel],
-      ['quadro-variante', 'variante', modelo({}).marcas, PIXELS[4].pixel]]) {
+      ['quadro-variante', 'variante', modelo({}).marcas, PIXELS[3].pixel]]) {
       const rotulo = `${motor.nome}, ${tela.largura} px at ratio ${tela.razao}, the cursor on ${id}`;
       const caixa = await mostrarquadro(aba, id);
       await aba.apontar(...centro(caixa, pixel));

@@ -59,7 +59,7 @@ import { conferirtempo, VERSOES as versoesTempo } from './tempo.mjs';
 const navegadores = (process.env.CASA_NAVEGADORES || 'chromium,firefox,webkit').split(',');
 // CASA_VERIFICACOES, for a developer at work on one part of the page, names the families
 // of checks to run (pagina, explorador, ligacoes, historia, falhas, trocada, semscript,
-// telas, estabilidade, tempo): by default, all.
+// telas, estabilidade, tarefas, tempo): by default, all.
 const verificacoes = process.env.CASA_VERIFICACOES ? process.env.CASA_VERIFICACOES.split(',') : null;
 const quer = (familia) => verificacoes === null || verificacoes.includes(familia);
 
@@ -97,11 +97,12 @@ try {
       if (quer('historia')) {
         for (const endereco of Object.keys(contexto.enderecos)) await conferirhistoria(motor, endereco);
         if (!liberacao) {
-          await conferirpixelsquebrados(motor);
+          for (const endereco of Object.keys(contexto.enderecos)) await conferirpixelsquebrados(motor, endereco);
           await conferircursor(motor);
-          await conferirtarefas(motor);
         }
       }
+      // The long tasks while the cursor moves are timed, as the time to the picture is.
+      if (!liberacao && quer('tarefas')) await conferirtarefas(motor);
       if (quer('falhas')) for (const versao of Object.keys(FALHAS)) await conferirerro(motor, versao);
       if (pastaTrocada && quer('trocada')) await conferirtrocada(motor);
       if (motor.pode.semScript && quer('semscript')) await conferirsemscript(motor);
