@@ -265,6 +265,9 @@ export async function conferircursor(motor) {
   const vistos = [];
   for (const tela of TELAS.filter((t) => motor.pode.razao || t.razao === 1)) {
     await aba.janela(tela);
+    // The page scales its pictures for a new screen as it lays out the next frame: a box
+    // read before then is the last screen's, and a point taken from it another pixel.
+    await pintado(aba);
     if (await aba.avaliar(() => window.innerWidth) !== tela.largura) continue;
     for (const [id, onde, pixels, pixel] of [['quadro', 'programa', pixelsNativos, PIXELS[2].pixel],
       ['quadro-variante', 'variante', modelo({}).marcas, PIXELS[3].pixel]]) {
