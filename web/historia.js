@@ -49,17 +49,11 @@ function criarhistoria(modelo, aoescolher) {
   voz.className = 'so-leitor';
   voz.setAttribute('aria-live', 'polite');
   // The story's own styles come with it, not with the page's first paint, which holds
-  // only what the picture needs. Over each picture, the cursor and the marks, moved onto
-  // the screen's pixels with it, and the frame of the picture that has the keyboard
-  // outlined. The panel changes at each step of the cursor: laid out and painted by
-  // itself, its table's columns set by its first row, not measured from what each story
-  // says. The live region is heard, not seen.
+  // only what the picture needs. The panel changes at each step of the cursor: laid out
+  // and painted by itself, its table's columns set by its first row, not measured from
+  // what each story says. The live region is heard, not seen.
   const estilo = new CSSStyleSheet();
   estilo.replaceSync(`
-    .moldura .sobreposicao { position: absolute; top: 0; left: 0; outline: none; pointer-events: none; }
-    #quadro, #quadro-variante { cursor: crosshair; }
-    #imagem .moldura:has(:focus-visible), #explorador .moldura:has(:focus-visible) {
-      outline: 2px solid var(--casa); outline-offset: 3px; }
     .historia { margin: 1rem 0; padding-left: 0.75rem; border-left: 2px solid var(--casa); contain: layout paint; }
     .historia table { table-layout: fixed; width: 100%; }
     .historia th { width: 9.5em; }
