@@ -83,6 +83,9 @@
 
   const mesmo = (a, b) => a.valores.every((v, i) => v === b.valores[i]);
 
+  // The address the page itself last wrote for a change of a control, until it is followed.
+  let escrito = null;
+
   // From the address, at the start and whenever it changes (a link, the back button).
   function seguirendereco() {
     const inicio = performance.now();
@@ -92,6 +95,11 @@
       : `Ignored from the address, and the page shown as without it: ${ignorados.join('; ')}.`;
     aviso.hidden = ignorados.length === 0;
     if (atual === null || !mesmo(estado, atual)) mostrar(estado, inicio);
+    // An address the page wrote itself for a change of a control leaves the story as it
+    // is: it may have left out a pixel of the program's picture (pixeldoendereco).
+    const proprio = escrito !== null && location.hash.replace(/^#/, '') === escrito;
+    escrito = null;
+    if (proprio) return;
     // A pixel the address names is told in What if's picture; one already told stays
     // where it is.
     const contado = historia.pixel();
@@ -124,7 +132,10 @@
     if (!mesmo(estado, atual)) mostrar(estado, inicio);
     if (evento.type === 'change') {
       const endereco = escreverendereco(estado, pixeldoendereco(estado));
-      if (endereco !== location.hash.replace(/^#/, '')) location.hash = endereco;
+      if (endereco !== location.hash.replace(/^#/, '')) {
+        escrito = endereco;
+        location.hash = endereco;
+      }
     }
   }
 

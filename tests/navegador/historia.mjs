@@ -201,6 +201,17 @@ export async function conferirhistoria(motor, nomeEndereco) {
   await aba.apontar(...centro(caixa, alvo));
   if (conferirpainel(await esperarpainel(aba, alvo, 'programa'), `${rotulo}, the program's picture with π switched`,
                      alvo, 'programa', antes, { endereco: 'pi=true' })) certos++;
+  // π switched back, then again: the story stays the program's, the address keeping the
+  // pixel only at the program's choices.
+  for (const endereco of [`pixel=${alvo.join(',')}`, 'pi=true']) {
+    await aba.teclar('#escolha-pi', ' ');
+    for (let vez = 0; vez < 50 && (await aba.avaliar(() => location.hash)) !== `#${endereco}`; vez++) {
+      await new Promise((pronto) => setTimeout(pronto, 40));
+    }
+    await pintado(aba);
+    if (conferirpainel(await lerpainel(aba), `${rotulo}, the program's picture, π switched to ${endereco}`, alvo,
+                       'programa', antes, { endereco })) certos++;
+  }
   await aba.conferirpedidos();
   await aba.fechar();
 
@@ -211,10 +222,11 @@ export async function conferirhistoria(motor, nomeEndereco) {
                      ligacao, 'variante', historianativa(ligacao, ['angle=179']), { endereco: 'angle=179&pixel=158,45' })) certos++;
   await ligada.conferirpedidos();
   await ligada.fechar();
-  const todos = PIXELS.length * modos.length + 4;
+  const todos = PIXELS.length * modos.length + 6;
   console.log(`${rotulo}: ${certos} of ${todos} stories the model's (casa-modelo historia), sentence for sentence, ` +
               `with their address and wrap: ${PIXELS.length} pixels by ${modos.join(', ')}; What if's picture, ` +
-              'before and after π switched; the program\'s picture with π switched, the pixel kept out of the address; ' +
+              'before and after π switched; the program\'s picture with π switched three times, the pixel kept out of the ' +
+              'address where What if is not the program\'s; ' +
               'a link (#angle=179&pixel=158,45)');
 }
 
