@@ -318,6 +318,45 @@ INSTANTIATE_TEST_SUITE_P(
         PixelConferido{"black_beside", 1, 82, {}, 1, 83, 4, 1, 9921, 0}),
     [](const testing::TestParamInfo<PixelConferido>& i) { return std::string(i.param.nome); });
 
+// For every lit pixel, at the program's choices and with t in double precision: each
+// edge's sentence says how its first sample's t was counted, k additions of 0.0001, and
+// what k × 0.0001 is, written here by the C++ library; of sample 0 it says none of it.
+TEST(Historia, SaysHowEachFirstSampleWasCounted) {
+    modelo::Escolhas dupla = modelo::PROGRAMA;
+    dupla.parametro = modelo::Parametro::DUPLA;
+    bool umavez = false;
+    bool semzeros = false;
+    static char frases[1 << 14];
+    modelo::Historia h;
+    const auto casa = std::make_unique<modelo::Casa>();
+    for (const modelo::Escolhas& escolhas : {modelo::PROGRAMA, dupla}) {
+        const std::string tipo =
+            escolhas.parametro == modelo::Parametro::DUPLA ? "double" : "single";
+        modelo::desenhar(escolhas, *casa);
+        for (std::int32_t p = 0; p < ALTURA * LARGURA; ++p) {
+            const std::uint8_t* cor = casa->quadro.bytes[p / LARGURA][p % LARGURA];
+            if (cor[0] == 0 && cor[1] == 0 && cor[2] == 0) continue;
+            ASSERT_TRUE(modelo::historia(escolhas, p / LARGURA, p % LARGURA, h));
+            const std::string linhas(frases, modelo::narrar(h, frases, sizeof frases));
+            for (std::size_t i = 0; i < h.quantasEscritas; ++i) {
+                const std::int32_t k = h.escritas[i].primeira;
+                const std::string vezes = k == 1 ? "once" : std::to_string(k) + " times";
+                const std::string dito = "0.0001 added " + vezes + ", each sum rounded to " + tipo +
+                                         " precision, where " + std::to_string(k) +
+                                         " × 0.0001 is " + curtodedouble(k / 10000.0) + ";";
+                EXPECT_EQ(linhas.find(dito) != std::string::npos, k > 0)
+                    << "row " << p / LARGURA << ", column " << p % LARGURA << ": " << linhas;
+                umavez = umavez || k == 1;
+                semzeros = semzeros || (k > 0 && k % 10 == 0);
+            }
+        }
+    }
+    // The picture holds both cases of the sentence's own writing: a single addition, and
+    // a k × 0.0001 that ends in zeros, which are not written.
+    EXPECT_TRUE(umavez);
+    EXPECT_TRUE(semzeros);
+}
+
 TEST(Historia, RefusesAPixelOutsideThePicture) {
     modelo::Historia h;
     for (const auto& [linha, coluna] : {std::pair{256, 0}, {0, 256}, {-1, 0}, {0, -1}})
