@@ -48,10 +48,12 @@ function criarhistoria(modelo, aoescolher) {
   voz.id = 'voz-historia';
   voz.className = 'so-leitor';
   voz.setAttribute('aria-live', 'polite');
-  // The story's own styles come with it, not with the page's first paint, which holds
-  // only what the picture needs. The panel changes at each step of the cursor: laid out
-  // and painted by itself, its table's columns set by its first row, not measured from
-  // what each story says. The live region is heard, not seen.
+  // The panel's styles come with it, not with the page's first paint; what is drawn over
+  // the pictures is styled in the page, as added here, once the explorer starts, its rules
+  // lengthened the time Lighthouse finds a slow phone blocked (docs/speed.md). The panel
+  // changes at each step of the cursor: laid out and painted by itself, its table's
+  // columns set by its first row, not measured from what each story says. The live
+  // region is heard, not seen.
   const estilo = new CSSStyleSheet();
   estilo.replaceSync(`
     .historia { margin: 1rem 0; padding-left: 0.75rem; border-left: 2px solid var(--casa); contain: layout paint; }
