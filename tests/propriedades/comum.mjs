@@ -7,10 +7,10 @@ import fc from 'fast-check';
 export const SEMENTE = process.env.CASA_SEMENTE ? Number(process.env.CASA_SEMENTE) : 50;
 if (!Number.isSafeInteger(SEMENTE)) throw new Error(`CASA_SEMENTE is not a whole number: ${process.env.CASA_SEMENTE}`);
 
-// afirmar(t, PROPERTY, RUNS): the property, RUNS times from the seed; the runs and the
-// seed are said in the test's output, and a failure says the shrunk input and the
-// assertion it broke.
+// afirmar(t, PROPERTY, RUNS): the property, RUNS times from SEMENTE; the runs and the
+// number they start from are said in the test's output, and a failure says the shrunk
+// input and the assertion it broke.
 export function afirmar(t, propriedade, vezes) {
-  t.diagnostic(`${vezes} runs from seed ${SEMENTE}`);
+  t.diagnostic(`${vezes} runs, starting from ${SEMENTE}`);
   fc.assert(propriedade, { seed: SEMENTE, numRuns: vezes, includeErrorInReport: true });
 }

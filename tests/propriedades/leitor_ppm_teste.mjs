@@ -101,7 +101,7 @@ function conferir(bytes) {
   return lido;
 }
 
-// Bytes from a seed, fast: fast-check's own arrays of a few megabytes take seconds each.
+// Bytes from a starting number, fast: fast-check's own arrays of a few megabytes take seconds each.
 function aleatorios(semente, tamanho) {
   const bytes = new Uint8Array(tamanho);
   let x = semente | 1;
@@ -119,7 +119,7 @@ const latin1 = (texto) => new Uint8Array(Buffer.from(texto, 'latin1'));
 // maximum and values, any whitespace between them (runs of the six whitespace bytes,
 // used in turn), zeros before a value, comments in the header, and whitespace or none
 // at the end. A small picture has its values drawn one by one; a long one (a row or a
-// column of up to 65535 pixels), from a seed.
+// column of up to 65535 pixels), from a starting number.
 const BRANCOS = fc.array(fc.constantFrom(' ', '\t', '\n', '\v', '\f', '\r'), { minLength: 1, maxLength: 3 })
   .map((b) => b.join(''));
 const COMENTARIO = fc.record({
@@ -204,7 +204,7 @@ test('any bytes are read into the picture they describe, or refused with a messa
   afirmar(t, fc.property(quaisquer, (bytes) => { conferir(bytes); }), 2000);
 });
 
-// A few megabytes: random bytes from a seed; and a header stating a picture the bytes
+// A few megabytes: random bytes from a starting number; and a header stating a picture the bytes
 // can hold, with a pattern repeated after it, which the reader walks to the end or near
 // it (pixels, runs of whitespace, of digits, of a comment, of what is not text).
 const PADRAO = fc.oneof(
