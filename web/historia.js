@@ -7,10 +7,10 @@
 //
 //   criarhistoria(modelo, aoescolher) -> { ir(pixel, onde), atualizar(), pixel(), onde() }
 //
-// `modelo` is the explorer module's exports; `aoescolher(pixel)` is told of each pixel
-// the reader chooses, or of none when the reader leaves (Escape). A pixel is [row,
-// column]; `onde` is 'programa' (the program's picture) or 'variante' (What if's), and
-// onde() the picture whose pixel is told, or null.
+// `modelo` is the explorer module's exports; `aoescolher()` is told once the cursor
+// rests on a pixel the reader chose, and when the reader leaves (Escape); pixel() and
+// onde() say which pixel, in which picture, or null. A pixel is [row, column]; `onde` is
+// 'programa' (the program's picture) or 'variante' (What if's).
 
 function criarhistoria(modelo, aoescolher) {
   const LADO_HISTORIA = 256;
@@ -173,11 +173,10 @@ function criarhistoria(modelo, aoescolher) {
   function escolher(pixel, nome) {
     if (escolhido !== null && pixel[0] === escolhido[0] && pixel[1] === escolhido[1] && nome === onde) return;
     ir(pixel, nome);
-    const quem = escolhido;
     clearTimeout(falar);
     falar = setTimeout(() => {
       dizer();
-      aoescolher(quem);
+      aoescolher();
     }, REPOUSO_MS);
   }
 
@@ -191,7 +190,7 @@ function criarhistoria(modelo, aoescolher) {
 
   function sair() {
     deixar();
-    aoescolher(null);
+    aoescolher();
   }
 
   function deixar() {
