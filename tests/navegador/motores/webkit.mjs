@@ -3,8 +3,8 @@
 // nothing, so: every http request goes to the test's proxy (MiniBrowser's --proxy); a
 // download goes to MiniBrowser's folder for them, the home folder the test gives it;
 // and the console is read from a second MiniBrowser, without the driver, that writes it
-// out (in the driver's mode it writes nothing). The device pixel
-// ratio is the display's, 1.
+// out (in the driver's mode it writes nothing). The device pixel ratio is the
+// display's, 1. It cannot tap: the driver sends a touch pointer's actions as a mouse's.
 import { spawn, execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { createServer } from 'node:net';
