@@ -1,23 +1,17 @@
-// The explorer's address (web/endereco.js), on its own, under Node.js, run as the page
-// runs it, as declarations after the model's table of choices: what each address shows,
-// what of it is ignored and said, and the address each state is written as.
+// The explorer's address (web/endereco.mjs), on its own, under Node.js, made of the
+// model's table of choices as the page makes it: what each address shows, what of it is
+// ignored and said, and the address each state is written as.
 //
 //   CASA_MODELO=build/testes/modelo/ferramenta/casa-modelo node --test tests/endereco_teste.mjs
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
-import vm from 'node:vm';
+import { criarendereco } from '../web/endereco.mjs';
 
-// The table as the model gives it, which the page's build puts before the reader.
+// The table as the model gives it, of which the page makes its reader.
 const TABELA = JSON.parse(execFileSync(process.env.CASA_MODELO, ['tabela'], { encoding: 'utf8' }));
-const contexto = vm.createContext({});
-vm.runInContext(`const ESCOLHAS = ${JSON.stringify(TABELA.escolhas)};\n` +
-                readFileSync(new URL('../web/endereco.js', import.meta.url), 'utf8'), contexto);
-// Objects made in the context, compared as plain data.
-const ler = (hash) => JSON.parse(JSON.stringify(vm.runInContext(`lerendereco(${JSON.stringify(hash)})`, contexto)));
-const escrever = (estado, pixel = null) =>
-  vm.runInContext(`escreverendereco(${JSON.stringify(estado)}, ${JSON.stringify(pixel)})`, contexto);
+const { lerendereco: ler, escreverendereco } = criarendereco(TABELA.escolhas);
+const escrever = (estado, pixel = null) => escreverendereco(estado, pixel);
 const estado = (trocadas, angulo = 180) => ({ valores: [...trocadas, angulo] });
 const PROGRAMA = estado([0, 0, 0, 0]);
 

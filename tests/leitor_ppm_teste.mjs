@@ -1,19 +1,15 @@
-// The web page's reader of the PPM text (web/ppm.js), on its own, under Node.js: run as
-// the browser runs it, a classic script, and held to plain PPMs it must read and to
-// broken ones it must refuse, each with its message.
+// The web page's reader of the PPM text (web/ppm.mjs), on its own, under Node.js: held to
+// plain PPMs it must read and to broken ones it must refuse, each with its message.
 //
 //   CASA_PROGRAMA=build/testes/casa node --test tests/leitor_ppm_teste.mjs
 //
 // CASA, when set, is the program whose picture is read too.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
-import vm from 'node:vm';
+import { lerppm } from '../web/ppm.mjs';
 
-const contexto = vm.createContext({ TextDecoder });
-vm.runInContext(readFileSync(new URL('../web/ppm.js', import.meta.url), 'utf8'), contexto);
-const ler = (texto) => contexto.lerppm(typeof texto === 'string' ? Buffer.from(texto, 'latin1') : texto);
+const ler = (texto) => lerppm(typeof texto === 'string' ? Buffer.from(texto, 'latin1') : texto);
 const rgba = (...pixels) => pixels.flatMap((p) => [...p, 255]);
 
 test('reads plain PPMs, whatever the whitespace, comments and maximum', () => {

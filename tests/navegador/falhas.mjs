@@ -4,7 +4,7 @@
 // browser's own in its place, mark the pixel that differs and say so.
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { gunzipSync, gzipSync } from 'node:zlib';
 import { abrir, bytesNativos, conferirquadrados, contexto, guardartela, pastaPagina, pastaTrocada, pixelsNativos,
          verificar } from './comum.mjs';
 
@@ -33,11 +33,14 @@ function programaquefalha(mensagem) {
 
 // The page as it is where it cannot run the program, each from a folder of its own on
 // the server: what it must say then, in words, with the built picture kept.
-// programa.js holds the program gzip'd, as base64.
+// programa.js holds the program gzip'd, as base64: the one string of it that unpacks to a
+// WebAssembly module.
 const PROGRAMA_JS = readFileSync(path.join(pastaPagina, 'programa.js'), 'utf8');
-const PROGRAMA_LINHA = /^const PROGRAMA = '[^']*';$/m;
-const trocarprograma = (base64) => ({ 'programa.js': PROGRAMA_JS.replace(PROGRAMA_LINHA,
-  `const PROGRAMA = '${gzipSync(Buffer.from(base64, 'base64')).toString('base64')}';`) });
+const PROGRAMA = [...PROGRAMA_JS.matchAll(/"(H4sI[A-Za-z0-9+/]*={0,2})"/g)].map((m) => m[1])
+  .filter((b) => gunzipSync(Buffer.from(b, 'base64')).subarray(0, 4).equals(Buffer.from('\0asm')));
+if (PROGRAMA.length !== 1) throw new Error(`programa.js holds ${PROGRAMA.length} programs, not one`);
+const trocarprograma = (base64) => ({ 'programa.js': PROGRAMA_JS.replace(`"${PROGRAMA[0]}"`,
+  () => `"${gzipSync(Buffer.from(base64, 'base64')).toString('base64')}"`) });
 // A first script that takes a global away, as a browser without it is.
 const sem = (nome) => ({
   html: (html) => html.replace('</title>', '$&\n<script src="sem.js"></script>'),

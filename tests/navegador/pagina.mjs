@@ -63,9 +63,10 @@ const navegadores = (process.env.CASA_NAVEGADORES || 'chromium,firefox,webkit').
 const verificacoes = process.env.CASA_VERIFICACOES ? process.env.CASA_VERIFICACOES.split(',') : null;
 const quer = (familia) => verificacoes === null || verificacoes.includes(familia);
 
-// What the first paint waits for, the page with its stylesheet in it, at most: about
-// what the first round trip of a new connection carries.
-const PRIMEIRA_PINTURA = 14 * 1024;
+// What the first paint waits for, the page with its stylesheet and scripts in it, at
+// most: under what the first round trip of a new connection carries (14,336 bytes), with
+// room left for what the page shows next.
+const PRIMEIRA_PINTURA = 12000;
 
 // Every part's versions of the page, each in a folder of its own on the server.
 const servidor = await iniciarservidor(pastaPagina, {
@@ -77,10 +78,11 @@ usarservidor(servidor);
 // them, the native picture.
 const primeira = statSync(path.join(pastaPagina, 'index.html')).size;
 verificar(primeira <= PRIMEIRA_PINTURA,
-          `index.html, stylesheet and all, is ${primeira} bytes, more than the ${PRIMEIRA_PINTURA} the first paint may need`);
+          `index.html, stylesheet and scripts and all, is ${primeira} bytes, more than the ${PRIMEIRA_PINTURA} the first ` +
+          'paint may need');
 verificar(Buffer.compare(readFileSync(path.join(pastaPagina, 'casa.ppm')), bytesNativos) === 0,
           'the page\'s casa.ppm is not the native picture');
-console.log(`the first paint needs ${primeira.toLocaleString('en')} bytes (index.html, its stylesheet in it), ` +
+console.log(`the first paint needs ${primeira.toLocaleString('en')} bytes (index.html, its stylesheet and scripts in it), ` +
             `at most ${PRIMEIRA_PINTURA.toLocaleString('en')}; the page's casa.ppm is the native picture`);
 
 const provados = [];

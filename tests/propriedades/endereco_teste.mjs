@@ -1,4 +1,4 @@
-// The explorer's address reader and writer (web/endereco.js) held to properties on
+// The explorer's address reader and writer (web/endereco.mjs) held to properties on
 // generated addresses, beside tests/endereco_teste.mjs's table of cases: any text is read
 // without a throw, into choices in their ranges and a pixel in the picture or none; an
 // address made of parts of known meaning reads as those parts say; and every state, with
@@ -9,21 +9,14 @@
 // after `npm ci` in tests/propriedades/ (the test propriedades_instalar does it).
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
-import vm from 'node:vm';
 import fc from 'fast-check';
+import { criarendereco } from '../../web/endereco.mjs';
 import { afirmar } from './comum.mjs';
 
-// The table as the model gives it, which the page's build puts before the reader.
+// The table as the model gives it, of which the page makes its reader.
 const ESCOLHAS = JSON.parse(execFileSync(process.env.CASA_MODELO, ['tabela'], { encoding: 'utf8' })).escolhas;
-const contexto = vm.createContext({});
-vm.runInContext(`const ESCOLHAS = ${JSON.stringify(ESCOLHAS)};\n` +
-                readFileSync(new URL('../../web/endereco.js', import.meta.url), 'utf8'), contexto);
-const lerendereco = vm.runInContext('lerendereco', contexto);
-const escreverendereco = vm.runInContext('escreverendereco', contexto);
-// Objects made in the context, compared as plain data.
-const ler = (hash) => JSON.parse(JSON.stringify(lerendereco(hash)));
+const { lerendereco: ler, escreverendereco } = criarendereco(ESCOLHAS);
 const escrever = (valores, pixel = null) => escreverendereco({ valores }, pixel);
 
 const NOMES = ESCOLHAS.map((e) => e.nome);

@@ -1,4 +1,4 @@
-// The web page's reader of the PPM text (web/ppm.js) held to properties on generated
+// The web page's reader of the PPM text (web/ppm.mjs) held to properties on generated
 // bytes, beside tests/leitor_ppm_teste.mjs's table of cases: any bytes, of a few bytes
 // or a few megabytes, are read in bounded time into exactly the picture they describe
 // or refused with a message; every picture a plain P3 writer makes reads back as
@@ -11,15 +11,11 @@
 // after `npm ci` in tests/propriedades/ (the test propriedades_instalar does it).
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
-import vm from 'node:vm';
 import fc from 'fast-check';
+import { lerppm } from '../../web/ppm.mjs';
 import { afirmar } from './comum.mjs';
 
-const contexto = vm.createContext({ TextDecoder });
-vm.runInContext(readFileSync(new URL('../../web/ppm.js', import.meta.url), 'utf8'), contexto);
-const lerppm = contexto.lerppm;
 
 // The time the reader may take, in processor time, which the other work of a shared
 // machine stretches less than the clock's: far above what it takes (some 10 ms a

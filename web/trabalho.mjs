@@ -1,7 +1,8 @@
-// The worker's own part (with wasi_memoria.js and ppm.js before it): given casa.wasm and
-// the picture built with the page, both gzip'd, as base64, it unpacks and compiles the
-// program, runs it, and holds what it wrote to the built picture, byte for byte. All of
-// it off the page's main thread, which only shows the answer:
+// The worker of the browser's own run of casa, a bundle of its own, which prova.mjs
+// starts from its text: given casa.wasm and the picture built with the page, both
+// gzip'd, as base64, it unpacks and compiles the program, runs it, and holds what it
+// wrote to the built picture, byte for byte. All of it off the page's main thread,
+// which only shows the answer:
 //   { tipo: 'igual', duracao, bytes, soma }: the same bytes;
 //   { tipo: 'diferente', duracao, bytes, soma, largura, altura, rgba, marcas, quantas,
 //     exemplos, erro }: other bytes; rgba is the browser's picture and marcas a byte a
@@ -10,11 +11,9 @@
 //     picture;
 //   { tipo: 'erro', mensagem }: what could not be checked, and why.
 // soma is the SHA-256 in hex, or null where the browser gives none (not a secure context).
-'use strict';
-
-const decodificarbase64 = (texto) => (typeof Uint8Array.fromBase64 === 'function'
-  ? Uint8Array.fromBase64(texto)
-  : Uint8Array.from(atob(texto), (c) => c.charCodeAt(0)));
+import { decodificarbase64 } from './base64.mjs';
+import { lerppm } from './ppm.mjs';
+import { executarwasi } from './wasi.mjs';
 
 // The bytes go into the stream as they are: WebKit's worker of a page opened from a file
 // cannot read a Blob of them.

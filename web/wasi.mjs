@@ -2,12 +2,11 @@
 // standard error are kept in memory, and the program has no file, no clock and no
 // environment; any other call answers that it is not there. Writing does no more than
 // keep the bytes, so that the run's time is the program's own.
-'use strict';
 
 // executarwasi(modulo) -> { codigo, saida, erro, duracao }: runs the compiled program to
 // its end and gives its exit status, what it wrote to standard output (bytes) and to
 // standard error (text), and how long it ran, in milliseconds, from its start to its exit.
-function executarwasi(modulo) {
+export function executarwasi(modulo) {
   const ESUCCESS = 0;
   const EBADF = 8;
   const ENOSYS = 52;

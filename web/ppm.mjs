@@ -6,12 +6,10 @@
 //
 // One pass over the bytes, with nothing made per value: the text is the size of the
 // picture many times over, and reading it is most of the page's own work.
-'use strict';
-
 // lerppm(bytes) -> { largura, altura, rgba }, rgba the pixels as a canvas takes them
 // (red, green, blue and an opaque alpha, 8 bits each). Throws an Error when the bytes
 // are not a plain PPM of the size they state.
-function lerppm(bytes) {
+export function lerppm(bytes) {
   const fim = bytes.length;
   let i = 0;
 

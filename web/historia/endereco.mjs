@@ -1,0 +1,52 @@
+// The pixel whose story is told, in the page's address (pixel=ROW,COLUMN, beside the
+// What if choices): kept as the cursor rests, and followed from a link or the back
+// button. Opened, an address tells its pixel's story in What if's picture, which is the
+// program's picture only at the program's choices: a pixel of the program's picture,
+// with other choices, would open another story than the one the reader saw, and is left
+// out.
+//
+//   criarligacao(historia, escreverendereco) -> {
+//     mudar(estado): the address of a change of a control, one step of the history;
+//     guardar(estado): the address keeps the pixel told now, in place of the one it had,
+//       so that moving the cursor fills no history;
+//     seguir(pixel): the address changed (a link, the back button): the pixel it names
+//       told in What if's picture, or the story left where it names none; an address
+//       the page wrote itself for a change of a control leaves the story as it is;
+//   }
+// `historia` is the story (historia.mjs); escreverendereco is the address's writer
+// (endereco.mjs).
+
+export function criarligacao(historia, escreverendereco) {
+  // The address the page itself last wrote for a change of a control, until it is followed.
+  let escrito = null;
+  const atual = () => location.hash.replace(/^#/, '');
+
+  const pixeldoendereco = (estado) => {
+    const pixel = historia.pixel();
+    return pixel !== null && (historia.onde() === 'variante' || escreverendereco(estado) === '') ? pixel : null;
+  };
+
+  return {
+    mudar(estado) {
+      const endereco = escreverendereco(estado, pixeldoendereco(estado));
+      if (endereco !== atual()) {
+        escrito = endereco;
+        location.hash = endereco;
+      }
+    },
+    guardar(estado) {
+      const endereco = escreverendereco(estado, pixeldoendereco(estado));
+      history.replaceState(history.state, '', `${location.pathname}${location.search}${endereco ? `#${endereco}` : ''}`);
+    },
+    seguir(pixel) {
+      const proprio = escrito !== null && atual() === escrito;
+      escrito = null;
+      if (proprio) return;
+      // One already told stays where it is.
+      const contado = historia.pixel();
+      if (pixel === null || contado === null || pixel[0] !== contado[0] || pixel[1] !== contado[1]) {
+        historia.ir(pixel, 'variante');
+      }
+    },
+  };
+}

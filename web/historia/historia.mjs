@@ -1,0 +1,130 @@
+// The story of a pixel: the reader points at a pixel of the program's picture or of the
+// What if picture (apontar.mjs), and a panel below that picture (painel.mjs) tells, in
+// the model's own sentences, which samples of which edge wrote it and with what numbers,
+// while the picture shows the pixel and, faintly, the other pixels those edges wrote
+// (marcas.mjs).
+//
+//   criarhistoria(modelo, tela, aoescolher) -> { ir(pixel, onde), atualizar(), pixel(), onde() }
+//
+// `modelo` is the explorer's model (modelo.mjs) and `tela` the page's squares
+// (quadro.mjs); `aoescolher()` is told once the cursor rests on a pixel the reader chose,
+// and when the reader leaves (Escape). pixel() and onde() say which pixel, in which
+// picture, or null. A pixel is [row, column]; `onde` is 'programa' (the program's
+// picture) or 'variante' (What if's). ir(null) leaves.
+import { porid } from '../pagina.mjs';
+import { apontar } from './apontar.mjs';
+import { criarmarcas } from './marcas.mjs';
+import { criarpainel } from './painel.mjs';
+
+// How long the cursor rests before the live region and the address follow it: a browser
+// may refuse a page that replaces its address at every step (WebKit allows 100 in 30 s).
+const REPOUSO_MS = 300;
+
+export function criarhistoria(modelo, tela, aoescolher) {
+  // How to point, which each picture names as its description; the page holds it only
+  // where this script runs, and says without it that it needs JavaScript.
+  const dica = document.createElement('p');
+  dica.id = 'dica-historia';
+  dica.textContent = 'Point at a pixel of either picture, or move to one with the Tab key and then with the arrow ' +
+    'keys (Shift: 16 at a time; Escape leaves), and the model tells its story below that picture: which samples ' +
+    'of which edge wrote it, or which came nearest, and with what numbers.';
+  const legenda = document.querySelector('#explorador .legenda');
+  legenda.after(dica);
+  const painel = criarpainel(legenda);
+
+  let escolhido = null;
+  let onde = null;
+  let ultima = null;
+  let falar = 0;
+
+  const QUADROS = {
+    programa: { moldura: porid('moldura'), depois: porid('imagem'), nome: 'the program\'s picture' },
+    variante: { moldura: porid('quadro-variante').parentElement, depois: dica, nome: 'the What if picture' },
+  };
+
+  // Tells the story of `pixel` in the picture `nome`, under that picture.
+  function ir(pixel, nome) {
+    const inicio = performance.now();
+    const historia = modelo.historia(pixel[0], pixel[1], nome === 'programa');
+    if (historia === null) return;
+    escolhido = pixel;
+    onde = nome;
+    ultima = historia;
+    if (painel.contar(historia, `Row ${historia.linha}, column ${historia.coluna}, in ${QUADROS[nome].nome}`,
+                      QUADROS[nome].depois)) {
+      // What stands below the panel moved: its pictures back onto the screen's pixels.
+      tela.acompanhar(QUADROS.variante.moldura);
+    }
+    painel.elemento.dataset.onde = nome;
+    for (const [outro, q] of Object.entries(QUADROS)) if (outro !== nome) q.marcas.limpar();
+    QUADROS[nome].marcas.marcar(historia);
+    clearTimeout(falar);
+    falar = setTimeout(painel.dizer, REPOUSO_MS);
+    // How long the step took, in the browser's performance timeline: only the last one is
+    // kept there; a tool that wants each one observes them.
+    performance.clearMeasures('casa:historia');
+    performance.measure('casa:historia', { start: inicio });
+  }
+
+  // A pixel the reader chose: told at once; the address follows once the cursor rests.
+  function escolher(pixel, nome) {
+    if (escolhido !== null && pixel[0] === escolhido[0] && pixel[1] === escolhido[1] && nome === onde) return;
+    ir(pixel, nome);
+    clearTimeout(falar);
+    falar = setTimeout(() => {
+      painel.dizer();
+      aoescolher();
+    }, REPOUSO_MS);
+  }
+
+  function deixar() {
+    escolhido = null;
+    ultima = null;
+    onde = null;
+    clearTimeout(falar);
+    for (const q of Object.values(QUADROS)) q.marcas.limpar();
+    painel.fechar();
+  }
+
+  for (const [nome, q] of Object.entries(QUADROS)) {
+    q.marcas = criarmarcas(q.moldura, tela);
+    apontar(q.moldura, dica.id, {
+      atual: () => escolhido,
+      escolher: (pixel) => escolher(pixel, nome),
+      sair() {
+        deixar();
+        aoescolher();
+      },
+    });
+    tela.acompanhar(q.moldura);
+  }
+
+  // The first story makes the model's code and the canvases ready, which takes a slow
+  // phone a moment: done once the page is idle, not at the reader's first step.
+  (window.requestIdleCallback || setTimeout)(() => {
+    for (const q of Object.values(QUADROS)) q.marcas.preparar();
+    modelo.historia(128, 171, true);
+  });
+
+  // A new size of squares (a zoom, another screen): the marks drawn again, in the next
+  // frame, once the stylesheet has the screen's new ratio.
+  window.addEventListener('resize', () => requestAnimationFrame(() => {
+    painel.reajustar();
+    if (ultima !== null) QUADROS[onde].marcas.marcar(ultima);
+  }));
+  // Another screen's ratio (a zoom, a window moved) may change the squares with no
+  // resize: the ring is drawn anew when the page's squares find them changed.
+  tela.aoajustar(() => {
+    if (ultima !== null) QUADROS[onde].marcas.reajustar(ultima);
+  });
+
+  return {
+    ir: (pixel, nome) => (pixel === null ? deixar() : ir(pixel, nome)),
+    // The choices changed: the same pixel's story in What if's new picture.
+    atualizar() {
+      if (escolhido !== null && onde === 'variante') ir(escolhido, onde);
+    },
+    pixel: () => escolhido,
+    onde: () => onde,
+  };
+}
