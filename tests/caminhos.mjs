@@ -34,8 +34,8 @@ export const EXTENSOES = ['.md', '.cpp', '.hpp', '.h', '.js', '.mjs', '.json', '
 
 // Files a build or a user's own command writes, that documents name bare: the picture
 // (casa.ppm, and casa.png, a PNG made from it), the WebAssembly program and the page's
-// script that holds it.
-export const SAIDAS = new Set(['casa.ppm', 'casa.png', 'casa.wasm', 'programa.js']);
+// scripts that the build makes, one holding it, the other the explorer.
+export const SAIDAS = new Set(['casa.ppm', 'casa.png', 'casa.wasm', 'programa.js', 'explorador.js']);
 
 // The files and folders under `pasta`, outside FORA, as paths from it, and their names.
 function arvore(pasta) {

@@ -1,4 +1,4 @@
-# Dependencies point one way: what users run or get (packaging/, npm/, fuzz/), the
+# Dependencies point one way: what users run or get (packaging/, npm/, fuzz/, web/), the
 # scripts and the WASI host that both CI and they share (comum/), and the emulators
 # (emuladores/) take nothing from CI's scripts (.ci/) or from the tests (tests/), which
 # may take from them. Fails on any line of theirs, other than a comment, that names a
@@ -6,7 +6,7 @@
 # quoted part of a path that is being joined.
 #   cmake -DRAIZ=SOURCE_DIR -P dependencias.cmake
 cmake_minimum_required(VERSION 3.25)
-set(pastas packaging npm fuzz comum emuladores)
+set(pastas packaging npm fuzz comum emuladores web)
 
 set(arquivos "")
 foreach(pasta IN LISTS pastas)

@@ -7,6 +7,7 @@ import path from 'node:path';
 import { gunzipSync, gzipSync } from 'node:zlib';
 import { abrir, bytesNativos, conferirquadrados, contexto, guardartela, pastaPagina, pastaTrocada, pixelsNativos,
          verificar } from './comum.mjs';
+import { conferirhistoriatrocada } from './historia.mjs';
 
 // A WASI program of a few bytes that fails as casa does when its output fails: it
 // writes its message to standard error and exits with status 1. Every length in it is
@@ -121,11 +122,12 @@ export async function conferirtrocada(motor) {
   }
   const baixado = await aba.baixar('#baixar');
   verificar(Buffer.compare(baixado.bytes, bytesNativos) === 0, `${rotulo}: the download is not what the browser wrote`);
+  const historia = await conferirhistoriatrocada(aba, rotulo);
   await aba.avaliar(() => window.scrollTo(0, 0));
   await guardartela(aba, `${motor.nome}-wrong-picture`);
   await aba.conferirpedidos();
   await aba.fechar();
   console.log(`${rotulo}: the browser's picture shown in its place, pixel (0, 0) marked, the download the browser's ` +
-              `bytes; the page says "${visto.texto.slice(0, 90)}…"`);
+              `bytes; ${historia}; the page says "${visto.texto.slice(0, 90)}…"`);
 }
 

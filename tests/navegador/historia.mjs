@@ -126,6 +126,32 @@ function teclaspara([linha, coluna]) {
   return ['ArrowDown', ...passos(linha, 'ArrowDown'), ...passos(coluna, 'ArrowRight')];
 }
 
+// On the page built with a wrong picture, once the browser's own picture, a canvas, has
+// taken the built one's place: it has the focus and the description the built one had,
+// and pointed at by the mouse, then by the keyboard after Escape, it tells the model's
+// story of the roof's slope, under it. Returns what it saw, in words.
+export async function conferirhistoriatrocada(aba, rotulo) {
+  const quadro = await aba.avaliar(() => {
+    const q = document.getElementById('quadro');
+    return { tipo: q.tagName, tab: q.tabIndex, descrita: q.getAttribute('aria-describedby') };
+  });
+  verificar(quadro.tipo === 'CANVAS' && quadro.tab === 0 && quadro.descrita === 'dica-historia',
+            `${rotulo}: the browser's picture is a ${quadro.tipo} with tabIndex ${quadro.tab}, described by ${quadro.descrita}`);
+  const { pixel, arestas } = PIXELS[2];
+  const frases = historianativa(pixel);
+  const caixa = await mostrarquadro(aba, 'quadro');
+  await aba.apontar(...centro(caixa, pixel));
+  const rato = conferirpainel(await esperarpainel(aba, pixel, 'programa'), `${rotulo}, the mouse`, pixel, 'programa',
+                              frases, { arestas });
+  await aba.teclar('#quadro', 'Escape');
+  for (const tecla of teclaspara(pixel)) await aba.teclar('#quadro', tecla);
+  const teclado = conferirpainel(await esperarpainel(aba, pixel, 'programa'), `${rotulo}, the keyboard`, pixel,
+                                 'programa', frases, { arestas });
+  await aba.teclar('#quadro', 'Escape');
+  return `pixel ${pixel.join(',')}'s story told in the browser's picture by the mouse (${rato ? 'the model\'s' : 'wrong'}) ` +
+         `and the keyboard (${teclado ? 'the model\'s' : 'wrong'})`;
+}
+
 // Each pixel of PIXELS in the program's picture, by the mouse, by a tap where the driver
 // can, and by the keyboard from the picture's focus after Escape; then one in What if's
 // picture, before and after a switch.
