@@ -99,6 +99,7 @@ export async function conferirtrocada(motor) {
     const prova = document.getElementById('prova');
     return { estado: prova.dataset.estado, texto: prova.textContent, quadro: ler('quadro'),
              marcas: ler('quadro-diferencas'), legenda: document.getElementById('legenda').textContent,
+             nome: document.getElementById('quadro-diferencas')?.getAttribute('aria-label'),
              diferencas: document.querySelector('#diferencas figcaption')?.textContent };
   });
   verificar(visto.estado === 'diferente', `${rotulo}: the page says "${visto.texto}"`);
@@ -114,6 +115,8 @@ export async function conferirtrocada(motor) {
   marcada.splice(0, 4, 224, 64, 160, 255);
   verificar(/^Where they differ: the 1 pixel of your browser's picture that is not the built one's, .*\(row 0, column 0: 0, 0, 9 built, 0, 0, 0 here\)\.$/
     .test(visto.diferencas), `${rotulo}: the marks' caption says "${visto.diferencas}"`);
+  verificar(/^Your browser's picture, dimmed, with the 1 pixel that differs from the built one marked: row 0, column 0: /
+    .test(visto.nome), `${rotulo}: the marks are named "${visto.nome}"`);
   verificar(visto.marcas !== null && visto.marcas.every((v, i) => v === marcada[i]),
             `${rotulo}: the marks are not the browser's picture with pixel (0, 0) marked`);
   if (visto.quadro !== null) await conferirquadrados(aba, `${rotulo}, the browser's picture`);

@@ -104,6 +104,9 @@ function conferirpainel(painel, rotulo, pixel, onde, frases, { endereco, arestas
     });
   } else {
     verificar(n['Nearest edge'] && n['Nearest edge'].length === 1, `${rotulo}: a black pixel's numbers name no nearest edge`);
+    const distancia = /^(\d+) pixels?$/.exec(n['Distance']?.[0] ?? '');
+    verificar(distancia && (distancia[1] === '1') === !n['Distance'][0].endsWith('s'),
+              `${rotulo}: the distance reads "${n['Distance']}"`);
   }
   if (endereco !== undefined) verificar(painel.endereco === endereco, `${rotulo}: the address is "${painel.endereco}", not "${endereco}"`);
   return falhas.length === antes;
