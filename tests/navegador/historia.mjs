@@ -190,7 +190,7 @@ export async function conferirhistoria(motor, nomeEndereco) {
     }
     // Escape leaves: no panel, no pixel in the address.
     await aba.teclar('#quadro', 'Escape');
-    const saiu = await aba.avaliar(() => ({ painel: !document.getElementById('historia').hidden, endereco: location.hash }));
+    const saiu = await aba.avaliar(() => ({ painel: document.getElementById('historia')?.hidden === false, endereco: location.hash }));
     verificar(!saiu.painel && !/pixel=\d/.test(saiu.endereco),
               `${rotulo}, ${p.nome}: after Escape the panel is ${saiu.painel ? 'shown' : 'hidden'}, the address "${saiu.endereco}"`);
     for (const tecla of teclaspara(p.pixel)) await aba.teclar('#quadro', tecla);
@@ -219,7 +219,7 @@ export async function conferirhistoria(motor, nomeEndereco) {
   }
   if (conferirpainel(painel, `${rotulo}, What if after π switched`, alvo, 'variante', depois,
                      { endereco: `pi=true&pixel=${alvo.join(',')}` })) certos++;
-  await aba.avaliar(() => document.getElementById('historia').scrollIntoView({ block: 'center' }));
+  await aba.avaliar(() => document.getElementById('historia')?.scrollIntoView({ block: 'center' }));
   await pintado(aba);
   await guardartela(aba, `${motor.nome}-${nomeEndereco}-historia`);
   if (motor.pode.axe) await conferiracessibilidade(aba, `${rotulo}, the story shown`);
