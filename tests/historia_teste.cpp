@@ -1,15 +1,19 @@
 // The story of a pixel, held to the model's picture at the program's choices and at each
 // of the README's "What if" examples, pixel by pixel; its accounting closed over the whole
-// picture; a table of pixels whose numbers are worked out here from the scene's turned
-// corners and the segment's formula, sample by sample, not taken from the model; and the
-// decimals it writes held to the C++ library's.
+// picture; its drawing drawn anew when one choice alone changes; a table of pixels whose
+// numbers are worked out here from the scene's turned corners and the segment's formula,
+// sample by sample, not taken from the model; and the decimals it writes held to the C++
+// library's.
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "decimal.hpp"
@@ -33,11 +37,14 @@ std::vector<modelo::Escolhas> escolhasdoreadme() {
     return todas;
 }
 
+// "pi 0, rounding 0, t 0, address 0, angle 180": each choice by its row's name.
 std::string nomedasescolhas(const modelo::Escolhas& e) {
-    return "pi " + std::to_string(int(e.pi)) + ", rounding " +
-           std::to_string(int(e.arredondamento)) + ", t " + std::to_string(int(e.parametro)) +
-           ", address " + std::to_string(int(e.enderecamento)) + ", angle " +
-           std::to_string(e.angulo);
+    std::string nome;
+    for (const modelo::Opcao& o : modelo::OPCOES) {
+        nome += (nome.empty() ? "" : ", ") + std::string(o.nome) + " " +
+                std::to_string(modelo::valor(o.escolha, e));
+    }
+    return nome;
 }
 
 TEST(Historia, LandsExactlyWhereThePictureHasColourAndItsAccountingCloses) {
@@ -92,6 +99,50 @@ TEST(Historia, LandsExactlyWhereThePictureHasColourAndItsAccountingCloses) {
         EXPECT_EQ(pousadas + descartadas, desenhadas);
     }
 }
+
+// The story keeps its drawing until the choices change: one choice switched alone, from
+// the program's and back, is told from a drawing of its own, the samples' pixels and
+// counts those of a fresh drawing with the choices asked for.
+// The parameter is the row's index, which a failure prints.
+class EscolhaTrocada : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(EscolhaTrocada, IsToldFromADrawingOfItsOwn) {
+    const modelo::Opcao& o = modelo::OPCOES[GetParam()];
+    modelo::Escolhas trocada = modelo::PROGRAMA;
+    ASSERT_TRUE(modelo::definir(o.escolha, o.exemplos[0], trocada));
+    const auto casa = std::make_unique<modelo::Casa>();
+    modelo::Historia h;
+    for (const auto& [antes, depois] :
+         {std::pair{modelo::PROGRAMA, trocada}, {trocada, modelo::PROGRAMA}}) {
+        SCOPED_TRACE(nomedasescolhas(antes) + ", then " + nomedasescolhas(depois));
+        ASSERT_TRUE(modelo::historia(antes, 0, 0, h));
+        ASSERT_TRUE(modelo::historia(depois, 0, 0, h));
+        modelo::desenhar(depois, *casa);
+        std::int64_t amostras = 0;
+        std::int64_t descartadas = 0;
+        for (const modelo::Tracado& t : casa->arestas) {
+            amostras += t.amostras;
+            descartadas += t.descartadas;
+        }
+        EXPECT_EQ(h.amostras, amostras);
+        EXPECT_EQ(h.descartadas, descartadas);
+        std::int32_t outros = 0;
+        for (std::int32_t linha = 0; linha < ALTURA; ++linha) {
+            for (std::int32_t coluna = 0; coluna < LARGURA; ++coluna) {
+                const std::uint8_t* cor = casa->quadro.bytes[linha][coluna];
+                const bool aceso = cor[0] != 0 || cor[1] != 0 || cor[2] != 0;
+                if ((h.arestas[linha][coluna] != 0) != aceso) ++outros;
+            }
+        }
+        EXPECT_EQ(outros, 0) << "pixels told of another drawing";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Historia, EscolhaTrocada,
+                         testing::Range(std::size_t{0}, std::size(modelo::OPCOES)),
+                         [](const testing::TestParamInfo<std::size_t>& i) {
+                             return std::string(modelo::OPCOES[i.param].nome);
+                         });
 
 // The samples' t as the program counts it: from 0, the double 0.0001 added and the sum
 // rounded to single precision each step, until it is no longer below 1.
