@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "texto.hpp"
 
@@ -117,7 +118,7 @@ void foradoquadro(Texto& frase) {
     for (std::size_t a = 0; a < std::size(ARESTAS); ++a) {
         const Tracado& t = variante.arestas[a];
         if (t.descartadas == t.amostras) {
-            frase.escrever("%s%s", inteiras++ == 0 ? "; " : " and ", NOMES_ARESTAS[a]);
+            frase.escrever("%s%s", inteiras++ == 0 ? "; " : " and ", ARESTAS[a].nome);
         } else {
             outras += t.descartadas;
         }

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "decimal.hpp"
-#include "explicacao.hpp"
 #include "texto.hpp"
 
 namespace modelo {
@@ -160,7 +159,7 @@ namespace {
 
 // "the roof's base (corner 1 to corner 3)"
 void aresta(Texto& frase, std::size_t a) {
-    frase.escrever("%s (corner %d to corner %d)", NOMES_ARESTAS[a], ARESTAS[a].de + 1,
+    frase.escrever("%s (corner %d to corner %d)", ARESTAS[a].nome, ARESTAS[a].de + 1,
                    ARESTAS[a].ate + 1);
 }
 
@@ -177,7 +176,7 @@ void fim(Texto& frase) {
 void contarescrita(Texto& frase, const Historia& contada, const Escrita& e) {
     const bool simples = contada.escolhas.parametro == Parametro::SIMPLES;
     const Amostra& s = e.amostra;
-    frase.escrever("On %s, ", NOMES_ARESTAS[e.aresta]);
+    frase.escrever("On %s, ", ARESTAS[e.aresta].nome);
     if (e.quantas == 1) {
         frase.escrever("one of its %lld samples (numbered from 0) lands on it: sample %d",
                        static_cast<long long>(e.amostras), e.primeira);

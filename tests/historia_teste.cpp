@@ -144,6 +144,32 @@ INSTANTIATE_TEST_SUITE_P(Historia, EscolhaTrocada,
                              return std::string(modelo::OPCOES[i.param].nome);
                          });
 
+// The story names an edge by its row of the scene, with its corners: for each edge, the
+// first pixel that it alone lit is told as lit by it. The parameter is the edge's index.
+class ArestaNomeada : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(ArestaNomeada, TellsAPixelThatItAloneLitByItsName) {
+    const std::size_t a = GetParam();
+    modelo::Historia h;
+    ASSERT_TRUE(modelo::historia(modelo::PROGRAMA, 0, 0, h));
+    std::int32_t p = 0;
+    while (p < ALTURA * LARGURA && h.arestas[p / LARGURA][p % LARGURA] != 1U << a) ++p;
+    ASSERT_LT(p, ALTURA * LARGURA) << "no pixel lit by this edge alone";
+    ASSERT_TRUE(modelo::historia(modelo::PROGRAMA, p / LARGURA, p % LARGURA, h));
+    static char frases[1 << 14];
+    const std::string linhas(frases, modelo::narrar(h, frases, sizeof frases));
+    const std::string nome = ARESTAS[a].nome;
+    const std::string lit = "Row " + std::to_string(p / LARGURA) + ", column " +
+                            std::to_string(p % LARGURA) + " is lit by " + nome + " (corner " +
+                            std::to_string(ARESTAS[a].de + 1) + " to corner " +
+                            std::to_string(ARESTAS[a].ate + 1) + ")";
+    EXPECT_EQ(linhas.rfind(lit, 0), 0U) << linhas;
+    EXPECT_NE(linhas.find("\nOn " + nome + ", "), std::string::npos) << linhas;
+}
+
+INSTANTIATE_TEST_SUITE_P(Historia, ArestaNomeada,
+                         testing::Range(std::size_t{0}, std::size(ARESTAS)));
+
 // The samples' t as the program counts it: from 0, the double 0.0001 added and the sum
 // rounded to single precision each step, until it is no longer below 1.
 std::vector<float> valoresdet() {
