@@ -18,7 +18,7 @@ struct Registro final : Observador {
     bool pronto = false;
     Escolhas escolhas;
     Casa casa;
-    std::uint8_t arestas[ALTURA][LARGURA];
+    ConjuntoArestas arestas[ALTURA][LARGURA];
     std::int32_t primeira[ALTURA][LARGURA];
     std::size_t aresta = 0;
     // The pixels some sample landed on, by number, in order; those of row r from
@@ -29,9 +29,9 @@ struct Registro final : Observador {
     void segmento(std::size_t a) override { aresta = a; }
     void amostra(const Amostra& amostra) override {
         if (amostra.caiu < 0) return;
-        std::uint8_t& aqui = arestas[amostra.caiu / LARGURA][amostra.caiu % LARGURA];
+        ConjuntoArestas& aqui = arestas[amostra.caiu / LARGURA][amostra.caiu % LARGURA];
         if (aqui == 0) primeira[amostra.caiu / LARGURA][amostra.caiu % LARGURA] = amostra.indice;
-        aqui |= static_cast<std::uint8_t>(1U << aresta);
+        aqui |= soaresta(aresta);
     }
 };
 
@@ -134,9 +134,9 @@ bool historia(const Escolhas& escolhas, std::int32_t linha, std::int32_t coluna,
     contada.amostras = somar(&Tracado::amostras);
     contada.descartadas = somar(&Tracado::descartadas);
     contada.arestas = registro.arestas;
-    const std::uint8_t aqui = registro.arestas[linha][coluna];
+    const ConjuntoArestas aqui = registro.arestas[linha][coluna];
     for (std::size_t a = 0; a < std::size(ARESTAS); ++a) {
-        if ((aqui & (1U << a)) == 0) continue;
+        if ((aqui & soaresta(a)) == 0) continue;
         contada.escritas[contada.quantasEscritas++] =
             seguir(a, std::int64_t{linha} * LARGURA + coluna);
     }
@@ -147,11 +147,11 @@ bool historia(const Escolhas& escolhas, std::int32_t linha, std::int32_t coluna,
     const std::int32_t p = maisproximo(linha, coluna, quadrado);
     if (p < 0) return true;
     std::size_t a = 0;
-    while ((registro.arestas[p / LARGURA][p % LARGURA] & (1U << a)) == 0) ++a;
+    while ((registro.arestas[p / LARGURA][p % LARGURA] & soaresta(a)) == 0) ++a;
     contada.temProxima = true;
     contada.proxima = {a, registro.primeira[p / LARGURA][p % LARGURA], p / LARGURA, p % LARGURA,
                        std::sqrt(static_cast<double>(quadrado))};
-    contada.contadas = std::uint8_t(1U << a);
+    contada.contadas = soaresta(a);
     return true;
 }
 

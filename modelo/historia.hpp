@@ -7,10 +7,33 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <type_traits>
 
 #include "modelo.hpp"
 
 namespace modelo {
+
+// The narrowest unsigned type with a bit for each of N edges: a set of edges is a word of
+// it, bit a for ARESTAS[a], and an edge more widens the word rather than falling off its
+// end. No type has a bit for each of more than 64.
+template <std::size_t N>
+struct Palavra {
+    static_assert(N <= 64, "no unsigned type has a bit for each edge");
+    using Tipo = std::conditional_t<
+        N <= 8, std::uint8_t,
+        std::conditional_t<N <= 16, std::uint16_t,
+                           std::conditional_t<N <= 32, std::uint32_t, std::uint64_t>>>;
+};
+template <std::size_t N>
+using Bits = typename Palavra<N>::Tipo;
+
+// A set of the house's edges.
+using ConjuntoArestas = Bits<std::size(ARESTAS)>;
+
+// The set of ARESTAS[a] alone.
+constexpr ConjuntoArestas soaresta(std::size_t a) {
+    return static_cast<ConjuntoArestas>(ConjuntoArestas{1} << a);
+}
 
 // One edge's samples on the pixel.
 struct Escrita {
@@ -49,10 +72,10 @@ struct Historia {
     // The whole drawing: its samples, and of their writes, those dropped.
     std::int64_t amostras;
     std::int64_t descartadas;
-    // Which edges' samples landed on each pixel, bit a for ARESTAS[a], in the drawing
-    // historia keeps until the choices change; and the edges this story tells of.
-    const std::uint8_t (*arestas)[LARGURA];
-    std::uint8_t contadas;
+    // Which edges' samples landed on each pixel, in the drawing historia keeps until the
+    // choices change; and the edges this story tells of.
+    const ConjuntoArestas (*arestas)[LARGURA];
+    ConjuntoArestas contadas;
 };
 
 // The story of pixel (linha, coluna) in the house drawn with `escolhas`; false, and

@@ -11,8 +11,10 @@
 #include <cstddef>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -153,7 +155,7 @@ TEST_P(ArestaNomeada, TellsAPixelThatItAloneLitByItsName) {
     modelo::Historia h;
     ASSERT_TRUE(modelo::historia(modelo::PROGRAMA, 0, 0, h));
     std::int32_t p = 0;
-    while (p < ALTURA * LARGURA && h.arestas[p / LARGURA][p % LARGURA] != 1U << a) ++p;
+    while (p < ALTURA * LARGURA && h.arestas[p / LARGURA][p % LARGURA] != modelo::soaresta(a)) ++p;
     ASSERT_LT(p, ALTURA * LARGURA) << "no pixel lit by this edge alone";
     ASSERT_TRUE(modelo::historia(modelo::PROGRAMA, p / LARGURA, p % LARGURA, h));
     static char frases[1 << 14];
@@ -434,6 +436,34 @@ TEST(Historia, SaysHowEachFirstSampleWasCounted) {
     EXPECT_TRUE(semzeros);
 }
 
+// The word a set of edges is kept in has a bit for each edge, and no narrower type would
+// do, for each number of edges from 1 to 64.
+template <std::size_t N>
+void conferirpalavra() {
+    static_assert(std::is_unsigned_v<modelo::Bits<N>>);
+    constexpr auto bits = static_cast<std::size_t>(std::numeric_limits<modelo::Bits<N>>::digits);
+    EXPECT_GE(bits, N) << N << " edges";
+    if (N > 8) {
+        EXPECT_LT(bits / 2, N) << N << " edges: a narrower word would do";
+    }
+}
+
+template <std::size_t... N>
+void conferirpalavras(std::index_sequence<N...>) {
+    (conferirpalavra<N + 1>(), ...);
+}
+
+TEST(Historia, KeepsASetOfEdgesInAWordWithABitForEachEdge) {
+    conferirpalavras(std::make_index_sequence<64>{});
+    // The house's own: each edge's bit is there, apart from the others'.
+    modelo::ConjuntoArestas todas = 0;
+    for (std::size_t a = 0; a < std::size(ARESTAS); ++a) {
+        EXPECT_NE(modelo::soaresta(a), 0U) << "edge " << a;
+        EXPECT_EQ(todas & modelo::soaresta(a), 0U) << "edge " << a;
+        todas |= modelo::soaresta(a);
+    }
+}
+
 TEST(Historia, RefusesAPixelOutsideThePicture) {
     modelo::Historia h;
     for (const auto& [linha, coluna] : {std::pair{256, 0}, {0, 256}, {-1, 0}, {0, -1}})
@@ -456,7 +486,8 @@ TEST(Historia, WritesItsOwnSentencesAndTrailInTheJson) {
     EXPECT_NE(texto.find(esperadas + "\"]"), std::string::npos) << texto;
     std::size_t pixels = 0;
     for (std::int32_t l = 0; l < ALTURA; ++l) {
-        for (std::int32_t c = 0; c < LARGURA; ++c) pixels += (h.arestas[l][c] & 1U) != 0 ? 1 : 0;
+        for (std::int32_t c = 0; c < LARGURA; ++c)
+            pixels += (h.arestas[l][c] & modelo::soaresta(0)) != 0 ? 1 : 0;
     }
     std::size_t pares = 0;
     for (std::size_t i = texto.find("\"rastro\":[") + 9;
