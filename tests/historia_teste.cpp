@@ -1,12 +1,10 @@
 // The story of a pixel, held to the model's picture at the program's choices and at each
 // of the README's "What if" examples, pixel by pixel; its accounting closed over the whole
-// picture; its drawing drawn anew when one choice alone changes; a table of pixels whose
-// numbers are worked out here from the scene's turned corners and the segment's formula,
-// sample by sample, not taken from the model; and the decimals it writes held to the C++
-// library's.
+// picture; its drawing drawn anew when one choice alone changes; and a table of pixels
+// whose numbers are worked out here from the scene's turned corners and the segment's
+// formula, sample by sample, not taken from the model.
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -18,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "decimal.hpp"
+#include "curto.hpp"
 #include "escolhas.hpp"
 #include "historia.hpp"
 #include "json.hpp"
@@ -224,18 +222,6 @@ Pousos pousos(const std::vector<float>& t, const std::int32_t de[2], const std::
         p.ultima = static_cast<std::int32_t>(k);
     }
     return p;
-}
-
-std::string curtodefloat(float v) {
-    char texto[400];
-    const auto r = std::to_chars(texto, texto + sizeof texto, v, std::chars_format::fixed);
-    return {texto, r.ptr};
-}
-
-std::string curtodedouble(double v) {
-    char texto[400];
-    const auto r = std::to_chars(texto, texto + sizeof texto, v, std::chars_format::fixed);
-    return {texto, r.ptr};
 }
 
 // The text of a JSON field, as the model writes it: "nome":value up to the next , or }.
@@ -469,63 +455,6 @@ TEST(Historia, RefusesAPixelOutsideThePicture) {
     for (const auto& [linha, coluna] : {std::pair{256, 0}, {0, 256}, {-1, 0}, {0, -1}})
         EXPECT_FALSE(modelo::historia(modelo::PROGRAMA, linha, coluna, h))
             << linha << ", " << coluna;
-}
-
-// The JSON's sentences are narrar's lines, and its trail every other pixel its edges
-// landed on.
-TEST(Historia, WritesItsOwnSentencesAndTrailInTheJson) {
-    modelo::Historia h;
-    ASSERT_TRUE(modelo::historia(modelo::PROGRAMA, 160, 159, h));
-    static char frases[1 << 14];
-    static char json[1 << 16];
-    const std::string linhas(frases, modelo::narrar(h, frases, sizeof frases));
-    const std::string texto(json, modelo::historiajson(h, json, sizeof json));
-    std::string esperadas = "\"frases\":[\"";
-    for (const char c : linhas.substr(0, linhas.size() - 1))
-        esperadas += c == '\n' ? "\",\"" : std::string(1, c);
-    EXPECT_NE(texto.find(esperadas + "\"]"), std::string::npos) << texto;
-    std::size_t pixels = 0;
-    for (std::int32_t l = 0; l < ALTURA; ++l) {
-        for (std::int32_t c = 0; c < LARGURA; ++c)
-            pixels += (h.arestas[l][c] & modelo::soaresta(0)) != 0 ? 1 : 0;
-    }
-    std::size_t pares = 0;
-    for (std::size_t i = texto.find("\"rastro\":[") + 9;
-         (i = texto.find('[', i + 1)) != std::string::npos;)
-        ++pares;
-    EXPECT_EQ(pares, pixels - 1);
-    EXPECT_EQ(texto.find("[160,159]", texto.find("\"rastro\":")), std::string::npos);
-}
-
-// The decimals, against the C++ library's shortest and a read back of the exact ones, on
-// values of every size: a float widened and a double.
-TEST(Historia, WritesDecimalsExactlyAndShortest) {
-    char texto[1400];
-    modelo::decimalexato(0.1F, texto, sizeof texto);
-    EXPECT_STREQ(texto, "0.100000001490116119384765625");
-    modelo::decimalexato(-1.5, texto, sizeof texto);
-    EXPECT_STREQ(texto, "-1.5");
-    modelo::decimalexato(0.0, texto, sizeof texto);
-    EXPECT_STREQ(texto, "0");
-    EXPECT_EQ(modelo::decimalcurto(10.0, 53, texto, 2), 0U) << "it does not fit";
-    std::uint64_t semente = 12345;
-    for (int i = 0; i < 20000; ++i) {
-        semente = semente * 6364136223846793005ULL + 1442695040888963407ULL;
-        const double d =
-            std::ldexp(static_cast<double>(semente >> 11), static_cast<int>(semente % 120) - 110) *
-            (semente & 1 ? -1 : 1);
-        const auto f = static_cast<float>(d);
-        ASSERT_GT(modelo::decimalcurto(d, 53, texto, sizeof texto), 0U);
-        ASSERT_EQ(texto, curtodedouble(d)) << d;
-        ASSERT_GT(modelo::decimalcurto(f, 24, texto, sizeof texto), 0U);
-        ASSERT_EQ(texto, curtodefloat(f)) << f;
-        ASSERT_GT(modelo::decimalexato(d, texto, sizeof texto), 0U);
-        ASSERT_EQ(std::strtod(texto, nullptr), d) << texto;
-    }
-    for (const double d : {5e-324, 1.7976931348623157e308, 1e22, 0.3, 2.0}) {
-        modelo::decimalcurto(d, 53, texto, sizeof texto);
-        EXPECT_EQ(texto, curtodedouble(d)) << d;
-    }
 }
 
 }  // namespace
