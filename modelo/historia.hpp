@@ -1,7 +1,8 @@
-// The story of one pixel of a drawing: which edges' samples landed on it, and for the
-// first of each, its t, its point, that point truncated, the flat address and the pixel
-// that address is; for a black pixel, the pixel nearest to it that samples landed on. Told
-// from the model's own drawing, sample by sample, as desenhar makes it.
+// The story of one pixel of a drawing: which edges' samples landed on it, and where in the
+// picture each edge's landed; for the first of each, its t, its point, that point
+// truncated, the flat address and the pixel that address is; for a black pixel, the pixel
+// nearest to it that samples landed on. Told from the model's own drawing, sample by
+// sample, as desenhar makes it.
 #pragma once
 
 #include <cstddef>
@@ -59,6 +60,14 @@ struct Proxima {
     double distancia;
 };
 
+// Where an edge's samples landed in the picture, on the whole, the mean of their pixels:
+// -1, 0 or 1 on each axis, above, about or below its middle row, left of, about or right
+// of its middle column.
+struct Lugar {
+    std::int8_t vertical;
+    std::int8_t horizontal;
+};
+
 struct Historia {
     std::int32_t linha;
     std::int32_t coluna;
@@ -69,9 +78,11 @@ struct Historia {
     // A black pixel's nearest (where any sample landed at all).
     bool temProxima;
     Proxima proxima;
-    // The whole drawing: its samples, and of their writes, those dropped.
+    // The whole drawing: its samples, and of their writes, those dropped; and where each
+    // edge's samples landed (an edge of which none did is told of nowhere).
     std::int64_t amostras;
     std::int64_t descartadas;
+    Lugar lugares[std::size(ARESTAS)];
     // Which edges' samples landed on each pixel, in the drawing historia keeps until the
     // choices change; and the edges this story tells of.
     const ConjuntoArestas (*arestas)[LARGURA];

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -144,31 +145,69 @@ INSTANTIATE_TEST_SUITE_P(Historia, EscolhaTrocada,
                              return std::string(modelo::OPCOES[i.param].nome);
                          });
 
-// The story names an edge by its row of the scene, with its corners: for each edge, the
-// first pixel that it alone lit is told as lit by it. The parameter is the edge's index.
-class ArestaNomeada : public testing::TestWithParam<std::size_t> {};
+// The story names an edge by its row of the scene, with its corners, and says where its
+// samples landed in the picture: for each case, the first pixel that the edge alone lit
+// is told as lit by it. Where, worked out from the turned corners C1 to C7 below, each
+// landing one row down and 256 columns to the left, against the picture's middle row and
+// column, 127.5: the roof's left side from (128, 191) to (192, 128), below and right of
+// them; its right side from (192, 128) to (128, 63), below and left (but for its first
+// sample); the roof's base, row 128, and the floor, row 1, each from column 191 or 171
+// to 63 or 83, across the middle column, the base on the middle row too; the left wall,
+// column 171, and the right wall, column 83, from row 128 up to row 1, mostly above it.
+// Not turned, the house as given (cena.hpp), in the picture without wrapping: the roof
+// above the middle row, its left side on the left, the walls below it, the left wall on
+// the left; and the floor, on row 256, nowhere.
+struct ArestaNoQuadro {
+    const char* nome;
+    std::int32_t angulo;
+    std::size_t aresta;
+    const char* onde;
+};
 
-TEST_P(ArestaNomeada, TellsAPixelThatItAloneLitByItsName) {
-    const std::size_t a = GetParam();
+void PrintTo(const ArestaNoQuadro& c, std::ostream* saida) {
+    *saida << c.nome;
+}
+
+class ArestaNomeada : public testing::TestWithParam<ArestaNoQuadro> {};
+
+TEST_P(ArestaNomeada, IsToldByItsNameAndWhereItsSamplesLanded) {
+    const ArestaNoQuadro& c = GetParam();
+    modelo::Escolhas escolhas;
+    escolhas.angulo = c.angulo;
     modelo::Historia h;
-    ASSERT_TRUE(modelo::historia(modelo::PROGRAMA, 0, 0, h));
+    ASSERT_TRUE(modelo::historia(escolhas, 0, 0, h));
     std::int32_t p = 0;
-    while (p < ALTURA * LARGURA && h.arestas[p / LARGURA][p % LARGURA] != modelo::soaresta(a)) ++p;
+    while (p < ALTURA * LARGURA &&
+           h.arestas[p / LARGURA][p % LARGURA] != modelo::soaresta(c.aresta))
+        ++p;
     ASSERT_LT(p, ALTURA * LARGURA) << "no pixel lit by this edge alone";
-    ASSERT_TRUE(modelo::historia(modelo::PROGRAMA, p / LARGURA, p % LARGURA, h));
+    ASSERT_TRUE(modelo::historia(escolhas, p / LARGURA, p % LARGURA, h));
     static char frases[1 << 14];
     const std::string linhas(frases, modelo::narrar(h, frases, sizeof frases));
-    const std::string nome = ARESTAS[a].nome;
+    const std::string nome = ARESTAS[c.aresta].nome;
     const std::string lit = "Row " + std::to_string(p / LARGURA) + ", column " +
                             std::to_string(p % LARGURA) + " is lit by " + nome + " (corner " +
-                            std::to_string(ARESTAS[a].de + 1) + " to corner " +
-                            std::to_string(ARESTAS[a].ate + 1) + ")";
+                            std::to_string(ARESTAS[c.aresta].de + 1) + " to corner " +
+                            std::to_string(ARESTAS[c.aresta].ate + 1) + ", " + c.onde +
+                            " of the picture as turned).\n";
     EXPECT_EQ(linhas.rfind(lit, 0), 0U) << linhas;
     EXPECT_NE(linhas.find("\nOn " + nome + ", "), std::string::npos) << linhas;
 }
 
-INSTANTIATE_TEST_SUITE_P(Historia, ArestaNomeada,
-                         testing::Range(std::size_t{0}, std::size(ARESTAS)));
+INSTANTIATE_TEST_SUITE_P(
+    Historia, ArestaNomeada,
+    testing::Values(ArestaNoQuadro{"roof_left", 180, 0, "at the bottom right"},
+                    ArestaNoQuadro{"roof_right", 180, 1, "at the bottom left"},
+                    ArestaNoQuadro{"roof_base", 180, 2, "in the middle"},
+                    ArestaNoQuadro{"left_wall", 180, 3, "at the top right"},
+                    ArestaNoQuadro{"right_wall", 180, 4, "at the top left"},
+                    ArestaNoQuadro{"floor", 180, 5, "at the top"},
+                    ArestaNoQuadro{"roof_left_not_turned", 0, 0, "at the top left"},
+                    ArestaNoQuadro{"roof_right_not_turned", 0, 1, "at the top right"},
+                    ArestaNoQuadro{"roof_base_not_turned", 0, 2, "in the middle"},
+                    ArestaNoQuadro{"left_wall_not_turned", 0, 3, "at the bottom left"},
+                    ArestaNoQuadro{"right_wall_not_turned", 0, 4, "at the bottom right"}),
+    [](const testing::TestParamInfo<ArestaNoQuadro>& i) { return std::string(i.param.nome); });
 
 // The samples' t as the program counts it: from 0, the double 0.0001 added and the sum
 // rounded to single precision each step, until it is no longer below 1.
