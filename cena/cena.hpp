@@ -1,9 +1,9 @@
 // The house scene as data: the picture's size, and seven corners to be turned 180
 // degrees about a pivot one column past the picture's right edge, so that the turned
 // house lies outside the picture; its flat addressing carries those columns into the next
-// row, and the house comes out upside down inside it. The edges between the corners, the
-// turn and the colour. Only tables: the program (app/, raster/), its model (modelo/), the
-// figure that shows why (figura/) and the tests all take them from here.
+// row, and the house comes out upside down inside it. The edges between the corners and
+// their names, the turn and the colour. Only tables: the program (app/, raster/), its model
+// (modelo/), the figure that shows why (figura/) and the tests all take them from here.
 #pragma once
 
 #include <cstdint>
@@ -43,19 +43,22 @@ inline constexpr Canto CANTOS[NUMERO_CANTOS] = {
     {256, 172},  // foot of the right wall
 };
 
+// An edge between two corners, and its name, by the house as given, in the sentences
+// that tell of it.
 struct Aresta {
     IndiceCanto de;
     IndiceCanto ate;
+    const char* nome;
 };
 
 // In the order they are drawn.
 inline constexpr Aresta ARESTAS[] = {
-    {BEIRAL_ESQUERDO, CUMEEIRA},                 // roof, left side
-    {CUMEEIRA, BEIRAL_DIREITO},                  // roof, right side
-    {BEIRAL_ESQUERDO, BEIRAL_DIREITO},           // roof's base
-    {TOPO_PAREDE_ESQUERDA, PE_PAREDE_ESQUERDA},  // left wall
-    {TOPO_PAREDE_DIREITA, PE_PAREDE_DIREITA},    // right wall
-    {PE_PAREDE_ESQUERDA, PE_PAREDE_DIREITA},     // floor
+    {BEIRAL_ESQUERDO, CUMEEIRA, "the roof's left side"},
+    {CUMEEIRA, BEIRAL_DIREITO, "the roof's right side"},
+    {BEIRAL_ESQUERDO, BEIRAL_DIREITO, "the roof's base"},
+    {TOPO_PAREDE_ESQUERDA, PE_PAREDE_ESQUERDA, "the left wall"},
+    {TOPO_PAREDE_DIREITA, PE_PAREDE_DIREITA, "the right wall"},
+    {PE_PAREDE_ESQUERDA, PE_PAREDE_DIREITA, "the floor"},
 };
 
 inline constexpr float ANGULO = 180.0F;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "texto.hpp"
 
@@ -23,6 +24,11 @@ namespace {
 
 // The house with one choice switched.
 Casa variante;
+
+// The word that agrees with a count of n: `um` for 1, `varios` for any other.
+const char* conforme(std::int64_t n, const char* um, const char* varios) {
+    return n == 1 ? um : varios;
+}
 
 // "722 pixels", "1 pixel".
 void pixels(Texto& frase, std::int32_t n) {
@@ -117,7 +123,7 @@ void foradoquadro(Texto& frase) {
     for (std::size_t a = 0; a < std::size(ARESTAS); ++a) {
         const Tracado& t = variante.arestas[a];
         if (t.descartadas == t.amostras) {
-            frase.escrever("%s%s", inteiras++ == 0 ? "; " : " and ", NOMES_ARESTAS[a]);
+            frase.escrever("%s%s", inteiras++ == 0 ? "; " : " and ", ARESTAS[a].nome);
         } else {
             outras += t.descartadas;
         }
@@ -125,9 +131,10 @@ void foradoquadro(Texto& frase) {
     if (inteiras > 0)
         frase.escrever(" %s wholly outside the picture", inteiras > 1 ? "fall" : "falls");
     if (outras > 0) {
-        frase.escrever("%s%lld %swrites fall outside and are dropped",
-                       inteiras > 0 ? ", and " : "; ", static_cast<long long>(outras),
-                       inteiras > 0 ? "other " : "");
+        frase.escrever("%s%lld %s%s %s outside and %s dropped", inteiras > 0 ? ", and " : "; ",
+                       static_cast<long long>(outras), inteiras > 0 ? "other " : "",
+                       conforme(outras, "write", "writes"), conforme(outras, "falls", "fall"),
+                       conforme(outras, "is", "are"));
     }
 }
 
@@ -159,7 +166,9 @@ std::size_t explicar(Escolha escolha, const Escolhas& escolhas, char* texto, std
                 frase.escrever(", and not one pixel changes: the same %d pixels",
                                casadoprograma().coloridos);
             } else {
-                frase.escrever(", and %d pixels change", mudaram);
+                frase.escrever(", and ");
+                pixels(frase, mudaram);
+                frase.escrever(" %s", conforme(mudaram, "changes", "change"));
                 resultado(frase);
             }
             break;
@@ -174,8 +183,9 @@ std::size_t explicar(Escolha escolha, const Escolhas& escolhas, char* texto, std
                 frase.escrever(
                     "the whole turned house lies past the right edge and every write is dropped");
             } else {
-                frase.escrever("%lld of the %lld writes fall outside and are dropped",
-                               static_cast<long long>(fora), static_cast<long long>(escritas));
+                frase.escrever("%lld of the %lld writes %s outside and %s dropped",
+                               static_cast<long long>(fora), static_cast<long long>(escritas),
+                               conforme(fora, "falls", "fall"), conforme(fora, "is", "are"));
             }
             resultado(frase);
             break;

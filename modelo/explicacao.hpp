@@ -4,18 +4,11 @@
 #pragma once
 
 #include <cstddef>
-#include <iterator>
 
 #include "escolhas.hpp"
 #include "modelo.hpp"
 
 namespace modelo {
-
-// The edges as the sentences name them, in the order of ARESTAS.
-inline constexpr const char* NOMES_ARESTAS[] = {"the roof's left side", "the roof's right side",
-                                                "the roof's base",      "the left wall",
-                                                "the right wall",       "the floor"};
-static_assert(std::size(NOMES_ARESTAS) == std::size(ARESTAS));
 
 // Whether `escolhas` switches this choice away from the program's.
 bool trocada(Escolha escolha, const Escolhas& escolhas);

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "decimal.hpp"
-#include "explicacao.hpp"
 #include "texto.hpp"
 
 namespace modelo {
@@ -14,14 +13,18 @@ namespace modelo {
 namespace {
 
 // The drawing the stories are told of, kept until the choices change: which edges landed
-// on each pixel and the first sample that did, and the pixels they landed on, row by row.
+// on each pixel and the first sample that did, and the pixels they landed on, row by row;
+// and of each edge, how many of its samples landed and the sums of their rows and columns.
 struct Registro final : Observador {
     bool pronto = false;
     Escolhas escolhas;
     Casa casa;
-    std::uint8_t arestas[ALTURA][LARGURA];
+    ConjuntoArestas arestas[ALTURA][LARGURA];
     std::int32_t primeira[ALTURA][LARGURA];
     std::size_t aresta = 0;
+    std::int64_t pousadas[std::size(ARESTAS)];
+    std::int64_t somaLinhas[std::size(ARESTAS)];
+    std::int64_t somaColunas[std::size(ARESTAS)];
     // The pixels some sample landed on, by number, in order; those of row r from
     // inicio[r] to inicio[r + 1].
     std::int32_t acesos[ALTURA * LARGURA];
@@ -30,9 +33,12 @@ struct Registro final : Observador {
     void segmento(std::size_t a) override { aresta = a; }
     void amostra(const Amostra& amostra) override {
         if (amostra.caiu < 0) return;
-        std::uint8_t& aqui = arestas[amostra.caiu / LARGURA][amostra.caiu % LARGURA];
+        ++pousadas[aresta];
+        somaLinhas[aresta] += amostra.caiu / LARGURA;
+        somaColunas[aresta] += amostra.caiu % LARGURA;
+        ConjuntoArestas& aqui = arestas[amostra.caiu / LARGURA][amostra.caiu % LARGURA];
         if (aqui == 0) primeira[amostra.caiu / LARGURA][amostra.caiu % LARGURA] = amostra.indice;
-        aqui |= static_cast<std::uint8_t>(1U << aresta);
+        aqui |= soaresta(aresta);
     }
 };
 
@@ -43,6 +49,8 @@ void registrar(const Escolhas& escolhas) {
     for (auto& linha : registro.arestas) {
         for (auto& pixel : linha) pixel = 0;
     }
+    for (std::size_t a = 0; a < std::size(ARESTAS); ++a)
+        registro.pousadas[a] = registro.somaLinhas[a] = registro.somaColunas[a] = 0;
     desenhar(escolhas, registro.casa, &registro);
     std::int32_t n = 0;
     for (std::int32_t linha = 0; linha < ALTURA; ++linha) {
@@ -116,6 +124,19 @@ std::int32_t maisproximo(std::int32_t linha, std::int32_t coluna, std::int64_t& 
     return achado;
 }
 
+// Where the mean of n values from 0 to tamanho - 1, whose sum is `soma`, lies from their
+// middle: -1 before it, 1 after it, 0 within a sixteenth of tamanho of it. An edge that
+// runs across the middle, as the roof's base and the floor do at the program's choices
+// (within a pixel of it), is on neither side; the others, 31 pixels and more off it, are
+// each on one.
+std::int8_t lado(std::int64_t soma, std::int64_t n, std::int32_t tamanho) {
+    // 2n times the mean's distance from the middle, against 2n times tamanho / 16.
+    const std::int64_t dobro = 2 * soma - n * (tamanho - 1);
+    if (8 * dobro > n * tamanho) return 1;
+    if (-8 * dobro > n * tamanho) return -1;
+    return 0;
+}
+
 std::int64_t somar(std::int64_t Tracado::*campo) {
     std::int64_t soma = 0;
     for (const Tracado& t : registro.casa.arestas) soma += t.*campo;
@@ -134,10 +155,14 @@ bool historia(const Escolhas& escolhas, std::int32_t linha, std::int32_t coluna,
     contada.escolhas = escolhas;
     contada.amostras = somar(&Tracado::amostras);
     contada.descartadas = somar(&Tracado::descartadas);
-    contada.arestas = registro.arestas;
-    const std::uint8_t aqui = registro.arestas[linha][coluna];
     for (std::size_t a = 0; a < std::size(ARESTAS); ++a) {
-        if ((aqui & (1U << a)) == 0) continue;
+        contada.lugares[a] = {lado(registro.somaLinhas[a], registro.pousadas[a], ALTURA),
+                              lado(registro.somaColunas[a], registro.pousadas[a], LARGURA)};
+    }
+    contada.arestas = registro.arestas;
+    const ConjuntoArestas aqui = registro.arestas[linha][coluna];
+    for (std::size_t a = 0; a < std::size(ARESTAS); ++a) {
+        if ((aqui & soaresta(a)) == 0) continue;
         contada.escritas[contada.quantasEscritas++] =
             seguir(a, std::int64_t{linha} * LARGURA + coluna);
     }
@@ -148,20 +173,34 @@ bool historia(const Escolhas& escolhas, std::int32_t linha, std::int32_t coluna,
     const std::int32_t p = maisproximo(linha, coluna, quadrado);
     if (p < 0) return true;
     std::size_t a = 0;
-    while ((registro.arestas[p / LARGURA][p % LARGURA] & (1U << a)) == 0) ++a;
+    while ((registro.arestas[p / LARGURA][p % LARGURA] & soaresta(a)) == 0) ++a;
     contada.temProxima = true;
     contada.proxima = {a, registro.primeira[p / LARGURA][p % LARGURA], p / LARGURA, p % LARGURA,
                        std::sqrt(static_cast<double>(quadrado))};
-    contada.contadas = std::uint8_t(1U << a);
+    contada.contadas = soaresta(a);
     return true;
 }
 
 namespace {
 
-// "the roof's base (corner 1 to corner 3)"
-void aresta(Texto& frase, std::size_t a) {
-    frase.escrever("%s (corner %d to corner %d)", NOMES_ARESTAS[a], ARESTAS[a].de + 1,
+// "the roof's left side (corner 1 to corner 2, at the bottom right of the picture as
+// turned)": named by the house as given, and put where its samples landed, which the turn
+// and the address can take far from where the name says.
+void aresta(Texto& frase, const Historia& contada, std::size_t a) {
+    constexpr const char* VERTICAL[] = {"top", "", "bottom"};
+    constexpr const char* HORIZONTAL[] = {"left", "", "right"};
+    const Lugar& lugar = contada.lugares[a];
+    frase.escrever("%s (corner %d to corner %d, ", ARESTAS[a].nome, ARESTAS[a].de + 1,
                    ARESTAS[a].ate + 1);
+    if (lugar.vertical != 0) {
+        frase.escrever("at the %s", VERTICAL[lugar.vertical + 1]);
+        if (lugar.horizontal != 0) frase.escrever(" %s", HORIZONTAL[lugar.horizontal + 1]);
+    } else if (lugar.horizontal != 0) {
+        frase.escrever("on the %s", HORIZONTAL[lugar.horizontal + 1]);
+    } else {
+        frase.escrever("in the middle");
+    }
+    frase.escrever(" of the picture as turned)");
 }
 
 void curto(Texto& frase, double valor, int bits) {
@@ -177,7 +216,7 @@ void fim(Texto& frase) {
 void contarescrita(Texto& frase, const Historia& contada, const Escrita& e) {
     const bool simples = contada.escolhas.parametro == Parametro::SIMPLES;
     const Amostra& s = e.amostra;
-    frase.escrever("On %s, ", NOMES_ARESTAS[e.aresta]);
+    frase.escrever("On %s, ", ARESTAS[e.aresta].nome);
     if (e.quantas == 1) {
         frase.escrever("one of its %lld samples (numbered from 0) lands on it: sample %d",
                        static_cast<long long>(e.amostras), e.primeira);
@@ -261,7 +300,7 @@ std::size_t narrar(const Historia& contada, char* texto, std::size_t tamanho) {
             curto(frase, p.distancia, 53);
             frase.escrever(" %s away: sample %d of ", p.distancia == 1 ? "pixel" : "pixels",
                            p.amostra);
-            aresta(frase, p.aresta);
+            aresta(frase, contada, p.aresta);
             frase.escrever(" lands there");
         }
         fim(frase);
@@ -271,7 +310,7 @@ std::size_t narrar(const Historia& contada, char* texto, std::size_t tamanho) {
     if (contada.quantasEscritas > 1) frase.escrever("%d edges: ", int(contada.quantasEscritas));
     for (std::size_t i = 0; i < contada.quantasEscritas; ++i) {
         if (i > 0) frase.escrever(i + 1 == contada.quantasEscritas ? " and " : ", ");
-        aresta(frase, contada.escritas[i].aresta);
+        aresta(frase, contada, contada.escritas[i].aresta);
     }
     fim(frase);
     for (std::size_t i = 0; i < contada.quantasEscritas; ++i)

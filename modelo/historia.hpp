@@ -1,16 +1,40 @@
-// The story of one pixel of a drawing: which edges' samples landed on it, and for the
-// first of each, its t, its point, that point truncated, the flat address and the pixel
-// that address is; for a black pixel, the pixel nearest to it that samples landed on. Told
-// from the model's own drawing, sample by sample, as desenhar makes it.
+// The story of one pixel of a drawing: which edges' samples landed on it, and where in the
+// picture each edge's landed; for the first of each, its t, its point, that point
+// truncated, the flat address and the pixel that address is; for a black pixel, the pixel
+// nearest to it that samples landed on. Told from the model's own drawing, sample by
+// sample, as desenhar makes it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <type_traits>
 
 #include "modelo.hpp"
 
 namespace modelo {
+
+// The narrowest unsigned type with a bit for each of N edges: a set of edges is a word of
+// it, bit a for ARESTAS[a], and an edge more widens the word rather than falling off its
+// end. No type has a bit for each of more than 64.
+template <std::size_t N>
+struct Palavra {
+    static_assert(N <= 64, "no unsigned type has a bit for each edge");
+    using Tipo = std::conditional_t<
+        N <= 8, std::uint8_t,
+        std::conditional_t<N <= 16, std::uint16_t,
+                           std::conditional_t<N <= 32, std::uint32_t, std::uint64_t>>>;
+};
+template <std::size_t N>
+using Bits = typename Palavra<N>::Tipo;
+
+// A set of the house's edges.
+using ConjuntoArestas = Bits<std::size(ARESTAS)>;
+
+// The set of ARESTAS[a] alone.
+constexpr ConjuntoArestas soaresta(std::size_t a) {
+    return static_cast<ConjuntoArestas>(ConjuntoArestas{1} << a);
+}
 
 // One edge's samples on the pixel.
 struct Escrita {
@@ -36,6 +60,14 @@ struct Proxima {
     double distancia;
 };
 
+// Where an edge's samples landed in the picture, on the whole, the mean of their pixels:
+// -1, 0 or 1 on each axis, above, about or below its middle row, left of, about or right
+// of its middle column.
+struct Lugar {
+    std::int8_t vertical;
+    std::int8_t horizontal;
+};
+
 struct Historia {
     std::int32_t linha;
     std::int32_t coluna;
@@ -46,13 +78,15 @@ struct Historia {
     // A black pixel's nearest (where any sample landed at all).
     bool temProxima;
     Proxima proxima;
-    // The whole drawing: its samples, and of their writes, those dropped.
+    // The whole drawing: its samples, and of their writes, those dropped; and where each
+    // edge's samples landed (an edge of which none did is told of nowhere).
     std::int64_t amostras;
     std::int64_t descartadas;
-    // Which edges' samples landed on each pixel, bit a for ARESTAS[a], in the drawing
-    // historia keeps until the choices change; and the edges this story tells of.
-    const std::uint8_t (*arestas)[LARGURA];
-    std::uint8_t contadas;
+    Lugar lugares[std::size(ARESTAS)];
+    // Which edges' samples landed on each pixel, in the drawing historia keeps until the
+    // choices change; and the edges this story tells of.
+    const ConjuntoArestas (*arestas)[LARGURA];
+    ConjuntoArestas contadas;
 };
 
 // The story of pixel (linha, coluna) in the house drawn with `escolhas`; false, and

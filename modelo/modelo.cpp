@@ -7,11 +7,6 @@
 
 namespace modelo {
 
-bool operator==(const Escolhas& a, const Escolhas& b) {
-    return a.pi == b.pi && a.arredondamento == b.arredondamento && a.parametro == b.parametro &&
-           a.enderecamento == b.enderecamento && a.angulo == b.angulo;
-}
-
 double valorpi(Pi pi) {
     return pi == Pi::PROGRAMA ? 3.14 : std::numbers::pi;
 }

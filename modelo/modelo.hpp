@@ -37,12 +37,13 @@ struct Escolhas {
     Enderecamento enderecamento = Enderecamento::PLANO;
     // Whole degrees, as the program's 180.
     std::int32_t angulo = 180;
+
+    // Field by field, by the compiler: a choice more is compared without being named here.
+    friend bool operator==(const Escolhas&, const Escolhas&) = default;
 };
 
 // The program's choices, the defaults.
 inline constexpr Escolhas PROGRAMA{};
-
-bool operator==(const Escolhas& a, const Escolhas& b);
 
 // A picture of the scene's size, laid out as the program's img is.
 struct Quadro {

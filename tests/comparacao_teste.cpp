@@ -2,6 +2,7 @@
 // choices: the same picture for every segment, the same text for every picture.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -73,25 +74,34 @@ TEST_P(SegmentoComoOModelo, LeavesTheSamePicture) {
     EXPECT_TRUE(desenhaigual(GetParam()));
 }
 
-// The house's six edges, turned and truncated as the program draws them.
+// The house's six edges, turned and truncated as the program draws them, by the scene's
+// names.
 std::vector<Reta> arestasdacasa() {
-    constexpr const char* NOMES[] = {"roof_left", "roof_right", "roof_base",
-                                     "left_wall", "right_wall", "floor"};
-    static_assert(std::size(NOMES) == std::size(ARESTAS));
     const CantosGirados girados = girarcantos();
     std::vector<Reta> retas;
     for (std::size_t i = 0; i < std::size(ARESTAS); ++i) {
         const Canto& de = girados.cantos[ARESTAS[i].de];
         const Canto& ate = girados.cantos[ARESTAS[i].ate];
-        retas.push_back({NOMES[i], de.linha, de.coluna, ate.linha, ate.coluna});
+        retas.push_back({ARESTAS[i].nome, de.linha, de.coluna, ate.linha, ate.coluna});
     }
     return retas;
 }
 
-INSTANTIATE_TEST_SUITE_P(Casa, SegmentoComoOModelo, testing::ValuesIn(arestasdacasa()),
-                         [](const testing::TestParamInfo<Reta>& info) {
-                             return std::string(info.param.nome);
-                         });
+// A test's name, which takes letters, digits and underscores: "the roof's left side" is
+// the_roofs_left_side.
+std::string nomedareta(const testing::TestParamInfo<Reta>& info) {
+    std::string nome;
+    for (const char* c = info.param.nome; *c != '\0'; ++c) {
+        if (*c == ' ') {
+            nome += '_';
+        } else if (std::isalnum(static_cast<unsigned char>(*c)) != 0 || *c == '_') {
+            nome += *c;
+        }
+    }
+    return nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casa, SegmentoComoOModelo, testing::ValuesIn(arestasdacasa()), nomedareta);
 
 INSTANTIATE_TEST_SUITE_P(
     Raster, SegmentoComoOModelo,
@@ -122,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         Reta{"from_extreme_into_picture", MINIMO, 10, 10, 10},
         Reta{"from_picture_to_extreme", 10, 10, 10, MAXIMO},
         Reta{"from_extreme_column", 0, MINIMO, 0, 10}),
-    [](const testing::TestParamInfo<Reta>& info) { return std::string(info.param.nome); });
+    nomedareta);
 
 // Many segments of every size, from a fixed sequence: spans from one pixel to far past
 // the picture, in every direction and from every start.

@@ -1,18 +1,23 @@
 // The story of a pixel, held to the model's picture at the program's choices and at each
 // of the README's "What if" examples, pixel by pixel; its accounting closed over the whole
-// picture; a table of pixels whose numbers are worked out here from the scene's turned
-// corners and the segment's formula, sample by sample, not taken from the model; and the
-// decimals it writes held to the C++ library's.
+// picture; its drawing drawn anew when one choice alone changes; and a table of pixels
+// whose numbers are worked out here from the scene's turned corners and the segment's
+// formula, sample by sample, not taken from the model.
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+#include <iterator>
+#include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
-#include "decimal.hpp"
+#include "curto.hpp"
 #include "escolhas.hpp"
 #include "historia.hpp"
 #include "json.hpp"
@@ -33,11 +38,14 @@ std::vector<modelo::Escolhas> escolhasdoreadme() {
     return todas;
 }
 
+// "pi 0, rounding 0, t 0, address 0, angle 180": each choice by its row's name.
 std::string nomedasescolhas(const modelo::Escolhas& e) {
-    return "pi " + std::to_string(int(e.pi)) + ", rounding " +
-           std::to_string(int(e.arredondamento)) + ", t " + std::to_string(int(e.parametro)) +
-           ", address " + std::to_string(int(e.enderecamento)) + ", angle " +
-           std::to_string(e.angulo);
+    std::string nome;
+    for (const modelo::Opcao& o : modelo::OPCOES) {
+        nome += (nome.empty() ? "" : ", ") + std::string(o.nome) + " " +
+                std::to_string(modelo::valor(o.escolha, e));
+    }
+    return nome;
 }
 
 TEST(Historia, LandsExactlyWhereThePictureHasColourAndItsAccountingCloses) {
@@ -93,6 +101,114 @@ TEST(Historia, LandsExactlyWhereThePictureHasColourAndItsAccountingCloses) {
     }
 }
 
+// The story keeps its drawing until the choices change: one choice switched alone, from
+// the program's and back, is told from a drawing of its own, the samples' pixels and
+// counts those of a fresh drawing with the choices asked for.
+// The parameter is the row's index, which a failure prints.
+class EscolhaTrocada : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(EscolhaTrocada, IsToldFromADrawingOfItsOwn) {
+    const modelo::Opcao& o = modelo::OPCOES[GetParam()];
+    modelo::Escolhas trocada = modelo::PROGRAMA;
+    ASSERT_TRUE(modelo::definir(o.escolha, o.exemplos[0], trocada));
+    const auto casa = std::make_unique<modelo::Casa>();
+    modelo::Historia h;
+    for (const auto& [antes, depois] :
+         {std::pair{modelo::PROGRAMA, trocada}, {trocada, modelo::PROGRAMA}}) {
+        SCOPED_TRACE(nomedasescolhas(antes) + ", then " + nomedasescolhas(depois));
+        ASSERT_TRUE(modelo::historia(antes, 0, 0, h));
+        ASSERT_TRUE(modelo::historia(depois, 0, 0, h));
+        modelo::desenhar(depois, *casa);
+        std::int64_t amostras = 0;
+        std::int64_t descartadas = 0;
+        for (const modelo::Tracado& t : casa->arestas) {
+            amostras += t.amostras;
+            descartadas += t.descartadas;
+        }
+        EXPECT_EQ(h.amostras, amostras);
+        EXPECT_EQ(h.descartadas, descartadas);
+        std::int32_t outros = 0;
+        for (std::int32_t linha = 0; linha < ALTURA; ++linha) {
+            for (std::int32_t coluna = 0; coluna < LARGURA; ++coluna) {
+                const std::uint8_t* cor = casa->quadro.bytes[linha][coluna];
+                const bool aceso = cor[0] != 0 || cor[1] != 0 || cor[2] != 0;
+                if ((h.arestas[linha][coluna] != 0) != aceso) ++outros;
+            }
+        }
+        EXPECT_EQ(outros, 0) << "pixels told of another drawing";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Historia, EscolhaTrocada,
+                         testing::Range(std::size_t{0}, std::size(modelo::OPCOES)),
+                         [](const testing::TestParamInfo<std::size_t>& i) {
+                             return std::string(modelo::OPCOES[i.param].nome);
+                         });
+
+// The story names an edge by its row of the scene, with its corners, and says where its
+// samples landed in the picture: for each case, the first pixel that the edge alone lit
+// is told as lit by it. Where, worked out from the turned corners C1 to C7 below, each
+// landing one row down and 256 columns to the left, against the picture's middle row and
+// column, 127.5: the roof's left side from (128, 191) to (192, 128), below and right of
+// them; its right side from (192, 128) to (128, 63), below and left (but for its first
+// sample); the roof's base, row 128, and the floor, row 1, each from column 191 or 171
+// to 63 or 83, across the middle column, the base on the middle row too; the left wall,
+// column 171, and the right wall, column 83, from row 128 up to row 1, mostly above it.
+// Not turned, the house as given (cena.hpp), in the picture without wrapping: the roof
+// above the middle row, its left side on the left, the walls below it, the left wall on
+// the left; and the floor, on row 256, nowhere.
+struct ArestaNoQuadro {
+    const char* nome;
+    std::int32_t angulo;
+    std::size_t aresta;
+    const char* onde;
+};
+
+void PrintTo(const ArestaNoQuadro& c, std::ostream* saida) {
+    *saida << c.nome;
+}
+
+class ArestaNomeada : public testing::TestWithParam<ArestaNoQuadro> {};
+
+TEST_P(ArestaNomeada, IsToldByItsNameAndWhereItsSamplesLanded) {
+    const ArestaNoQuadro& c = GetParam();
+    modelo::Escolhas escolhas;
+    escolhas.angulo = c.angulo;
+    modelo::Historia h;
+    ASSERT_TRUE(modelo::historia(escolhas, 0, 0, h));
+    std::int32_t p = 0;
+    while (p < ALTURA * LARGURA &&
+           h.arestas[p / LARGURA][p % LARGURA] != modelo::soaresta(c.aresta))
+        ++p;
+    ASSERT_LT(p, ALTURA * LARGURA) << "no pixel lit by this edge alone";
+    ASSERT_TRUE(modelo::historia(escolhas, p / LARGURA, p % LARGURA, h));
+    static char frases[1 << 14];
+    const std::string linhas(frases, modelo::narrar(h, frases, sizeof frases));
+    const std::string nome = ARESTAS[c.aresta].nome;
+    const std::string lit = "Row " + std::to_string(p / LARGURA) + ", column " +
+                            std::to_string(p % LARGURA) + " is lit by " + nome + " (corner " +
+                            std::to_string(ARESTAS[c.aresta].de + 1) + " to corner " +
+                            std::to_string(ARESTAS[c.aresta].ate + 1) + ", " + c.onde +
+                            " of the picture as turned).\n";
+    EXPECT_EQ(linhas.rfind(lit, 0), 0U) << linhas;
+    EXPECT_NE(linhas.find("\nOn " + nome + ", "), std::string::npos) << linhas;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Historia, ArestaNomeada,
+    testing::Values(ArestaNoQuadro{"roof_left", 180, 0, "at the bottom right"},
+                    ArestaNoQuadro{"roof_right", 180, 1, "at the bottom left"},
+                    ArestaNoQuadro{"roof_base", 180, 2, "in the middle"},
+                    ArestaNoQuadro{"left_wall", 180, 3, "at the top right"},
+                    ArestaNoQuadro{"right_wall", 180, 4, "at the top left"},
+                    ArestaNoQuadro{"floor", 180, 5, "at the top"},
+                    ArestaNoQuadro{"roof_left_not_turned", 0, 0, "at the top left"},
+                    ArestaNoQuadro{"roof_right_not_turned", 0, 1, "at the top right"},
+                    ArestaNoQuadro{"roof_base_not_turned", 0, 2, "in the middle"},
+                    ArestaNoQuadro{"left_wall_not_turned", 0, 3, "at the bottom left"},
+                    ArestaNoQuadro{"right_wall_not_turned", 0, 4, "at the bottom right"}),
+    [](const testing::TestParamInfo<ArestaNoQuadro>& i) { return std::string(i.param.nome); });
+
 // The samples' t as the program counts it: from 0, the double 0.0001 added and the sum
 // rounded to single precision each step, until it is no longer below 1.
 std::vector<float> valoresdet() {
@@ -145,18 +261,6 @@ Pousos pousos(const std::vector<float>& t, const std::int32_t de[2], const std::
         p.ultima = static_cast<std::int32_t>(k);
     }
     return p;
-}
-
-std::string curtodefloat(float v) {
-    char texto[400];
-    const auto r = std::to_chars(texto, texto + sizeof texto, v, std::chars_format::fixed);
-    return {texto, r.ptr};
-}
-
-std::string curtodedouble(double v) {
-    char texto[400];
-    const auto r = std::to_chars(texto, texto + sizeof texto, v, std::chars_format::fixed);
-    return {texto, r.ptr};
 }
 
 // The text of a JSON field, as the model writes it: "nome":value up to the next , or }.
@@ -357,67 +461,39 @@ TEST(Historia, SaysHowEachFirstSampleWasCounted) {
     EXPECT_TRUE(semzeros);
 }
 
+// The word a set of edges is kept in has a bit for each edge, and no narrower type would
+// do, for each number of edges from 1 to 64.
+template <std::size_t N>
+void conferirpalavra() {
+    static_assert(std::is_unsigned_v<modelo::Bits<N>>);
+    constexpr auto bits = static_cast<std::size_t>(std::numeric_limits<modelo::Bits<N>>::digits);
+    EXPECT_GE(bits, N) << N << " edges";
+    if (N > 8) {
+        EXPECT_LT(bits / 2, N) << N << " edges: a narrower word would do";
+    }
+}
+
+template <std::size_t... N>
+void conferirpalavras(std::index_sequence<N...>) {
+    (conferirpalavra<N + 1>(), ...);
+}
+
+TEST(Historia, KeepsASetOfEdgesInAWordWithABitForEachEdge) {
+    conferirpalavras(std::make_index_sequence<64>{});
+    // The house's own: each edge's bit is there, apart from the others'.
+    modelo::ConjuntoArestas todas = 0;
+    for (std::size_t a = 0; a < std::size(ARESTAS); ++a) {
+        EXPECT_NE(modelo::soaresta(a), 0U) << "edge " << a;
+        EXPECT_EQ(todas & modelo::soaresta(a), 0U) << "edge " << a;
+        todas |= modelo::soaresta(a);
+    }
+}
+
 TEST(Historia, RefusesAPixelOutsideThePicture) {
     modelo::Historia h;
     for (const auto& [linha, coluna] : {std::pair{256, 0}, {0, 256}, {-1, 0}, {0, -1}})
         EXPECT_FALSE(modelo::historia(modelo::PROGRAMA, linha, coluna, h))
             << linha << ", " << coluna;
-}
-
-// The JSON's sentences are narrar's lines, and its trail every other pixel its edges
-// landed on.
-TEST(Historia, WritesItsOwnSentencesAndTrailInTheJson) {
-    modelo::Historia h;
-    ASSERT_TRUE(modelo::historia(modelo::PROGRAMA, 160, 159, h));
-    static char frases[1 << 14];
-    static char json[1 << 16];
-    const std::string linhas(frases, modelo::narrar(h, frases, sizeof frases));
-    const std::string texto(json, modelo::historiajson(h, json, sizeof json));
-    std::string esperadas = "\"frases\":[\"";
-    for (const char c : linhas.substr(0, linhas.size() - 1))
-        esperadas += c == '\n' ? "\",\"" : std::string(1, c);
-    EXPECT_NE(texto.find(esperadas + "\"]"), std::string::npos) << texto;
-    std::size_t pixels = 0;
-    for (std::int32_t l = 0; l < ALTURA; ++l) {
-        for (std::int32_t c = 0; c < LARGURA; ++c) pixels += (h.arestas[l][c] & 1U) != 0 ? 1 : 0;
-    }
-    std::size_t pares = 0;
-    for (std::size_t i = texto.find("\"rastro\":[") + 9;
-         (i = texto.find('[', i + 1)) != std::string::npos;)
-        ++pares;
-    EXPECT_EQ(pares, pixels - 1);
-    EXPECT_EQ(texto.find("[160,159]", texto.find("\"rastro\":")), std::string::npos);
-}
-
-// The decimals, against the C++ library's shortest and a read back of the exact ones, on
-// values of every size: a float widened and a double.
-TEST(Historia, WritesDecimalsExactlyAndShortest) {
-    char texto[1400];
-    modelo::decimalexato(0.1F, texto, sizeof texto);
-    EXPECT_STREQ(texto, "0.100000001490116119384765625");
-    modelo::decimalexato(-1.5, texto, sizeof texto);
-    EXPECT_STREQ(texto, "-1.5");
-    modelo::decimalexato(0.0, texto, sizeof texto);
-    EXPECT_STREQ(texto, "0");
-    EXPECT_EQ(modelo::decimalcurto(10.0, 53, texto, 2), 0U) << "it does not fit";
-    std::uint64_t semente = 12345;
-    for (int i = 0; i < 20000; ++i) {
-        semente = semente * 6364136223846793005ULL + 1442695040888963407ULL;
-        const double d =
-            std::ldexp(static_cast<double>(semente >> 11), static_cast<int>(semente % 120) - 110) *
-            (semente & 1 ? -1 : 1);
-        const auto f = static_cast<float>(d);
-        ASSERT_GT(modelo::decimalcurto(d, 53, texto, sizeof texto), 0U);
-        ASSERT_EQ(texto, curtodedouble(d)) << d;
-        ASSERT_GT(modelo::decimalcurto(f, 24, texto, sizeof texto), 0U);
-        ASSERT_EQ(texto, curtodefloat(f)) << f;
-        ASSERT_GT(modelo::decimalexato(d, texto, sizeof texto), 0U);
-        ASSERT_EQ(std::strtod(texto, nullptr), d) << texto;
-    }
-    for (const double d : {5e-324, 1.7976931348623157e308, 1e22, 0.3, 2.0}) {
-        modelo::decimalcurto(d, 53, texto, sizeof texto);
-        EXPECT_EQ(texto, curtodedouble(d)) << d;
-    }
 }
 
 }  // namespace

@@ -263,6 +263,16 @@ INSTANTIATE_TEST_SUITE_P(
             "the picture."},
         Frase{"angle_181", modelo::Escolha::ANGULO, Escolhas{.angulo = 181},
               "Turned 181° instead of 180°: 732 pixels instead of 722."},
+        // The writes dropped, one and many, with an edge wholly outside and without.
+        Frase{"angle_38_one_write", modelo::Escolha::ANGULO, Escolhas{.angulo = 38},
+              "Turned 38° instead of 180°: 845 pixels instead of 722; 1 write falls outside and "
+              "is dropped."},
+        Frase{"angle_179_writes", modelo::Escolha::ANGULO, Escolhas{.angulo = 179},
+              "Turned 179° instead of 180°: 678 pixels instead of 722; 5080 writes fall outside "
+              "and are dropped."},
+        Frase{"angle_43_other_writes", modelo::Escolha::ANGULO, Escolhas{.angulo = 43},
+              "Turned 43° instead of 180°: 738 pixels instead of 722; the roof's left side falls "
+              "wholly outside the picture, and 673 other writes fall outside and are dropped."},
         // A choice that is the program's says nothing.
         Frase{"pi_not_switched", modelo::Escolha::PI, Escolhas{.angulo = 90}, ""},
         Frase{"angle_not_switched", modelo::Escolha::ANGULO, Escolhas{.pi = modelo::Pi::VERDADEIRO},
