@@ -34,8 +34,8 @@ function criarexplorador(modelo, tela) {
   const { lerendereco, escreverendereco } = criarendereco(escolhas);
   let atual = null;
   let ligacao = null;
-  const historia = criarhistoria(modelo, tela, () => ligacao.guardar(atual));
-  ligacao = criarligacao(historia, escreverendereco);
+  const narrador = criarhistoria(modelo, tela, () => ligacao.guardar(atual));
+  ligacao = criarligacao(narrador, escreverendereco);
 
   // The legend's colours are the model's own.
   for (const amostra of document.querySelectorAll('#explorador [data-marca]')) {
@@ -77,7 +77,7 @@ function criarexplorador(modelo, tela) {
         porid(`valor-${e.nome}`).textContent = `${estado.valores[i]}`;
       }
     });
-    historia.atualizar();
+    narrador.atualizar();
   }
 
   const lercontroles = () => ({

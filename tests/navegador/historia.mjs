@@ -393,13 +393,18 @@ export async function conferirtarefas(motor) {
   const figuras = [];
   for (const vezes of motor.pode.tarefas ? [1, 4] : [1]) {
     if (aba.lentidao) await aba.lentidao(vezes);
+    // The page keeps only its last step's measure in the timeline: each one is observed.
     await aba.avaliar(() => {
-      performance.clearMeasures('casa:historia');
       const nova = !window.casaLongas;
       window.casaLongas = [];
-      if (nova && PerformanceObserver.supportedEntryTypes.includes('longtask')) {
-        new PerformanceObserver((lista) => casaLongas.push(...lista.getEntries().map((e) => e.duration)))
-          .observe({ type: 'longtask' });
+      window.casaPassos = [];
+      if (nova) {
+        new PerformanceObserver((lista) => casaPassos.push(...lista.getEntriesByName('casa:historia').map((e) => e.duration)))
+          .observe({ type: 'measure' });
+        if (PerformanceObserver.supportedEntryTypes.includes('longtask')) {
+          new PerformanceObserver((lista) => casaLongas.push(...lista.getEntries().map((e) => e.duration)))
+            .observe({ type: 'longtask' });
+        }
       }
     });
     const caixa = await mostrarquadro(aba, 'quadro');
@@ -409,10 +414,11 @@ export async function conferirtarefas(motor) {
     await pintado(aba);
     await new Promise((pronto) => setTimeout(pronto, 200));
     const visto = await aba.avaliar(() => ({
-      tempos: performance.getEntriesByName('casa:historia').map((e) => e.duration), longas: casaLongas,
+      tempos: casaPassos, longas: casaLongas, guardados: performance.getEntriesByName('casa:historia').length,
     }));
     const maior = Math.max(...visto.tempos);
     verificar(visto.tempos.length >= 41, `${rotulo}: only ${visto.tempos.length} stories told while moving`);
+    verificar(visto.guardados <= 1, `${rotulo}: the page keeps ${visto.guardados} measures of its steps`);
     verificar(maior < 50, `${rotulo} at ${vezes}x: a story took ${maior.toFixed(1)} ms`);
     verificar(visto.longas.length === 0, `${rotulo} at ${vezes}x: long tasks of ${visto.longas.map((d) => d.toFixed(0)).join(', ')} ms`);
     const ordenados = visto.tempos.slice().sort((a, b) => a - b);

@@ -6,9 +6,9 @@
 // place (prova.mjs, when the browser wrote other bytes), that one is pointed at, focused
 // and described as the one it replaced was.
 //
-//   apontar(moldura, descricao, { atual, escolher, sair })
-// `descricao` is the id of what tells how to point; atual() is the pixel the cursor is
-// on, in either picture, or null; escolher(pixel) and sair() are told what the reader
+//   apontar(moldura, descricao, { contado, apontou, sair })
+// `descricao` is the id of what tells how to point; contado() is the pixel whose story
+// is told, in either picture, or null; apontou(pixel) and sair() are told what the reader
 // did. A pixel is [row, column].
 import { LADO } from '../pagina.mjs';
 
@@ -21,7 +21,7 @@ export const quadrode = (moldura) => moldura.querySelector(':scope > :not(.sobre
 
 const limite = (v) => Math.min(LADO - 1, Math.max(0, v));
 
-export function apontar(moldura, descricao, { atual, escolher, sair }) {
+export function apontar(moldura, descricao, { contado, apontou, sair }) {
   const preparar = () => {
     const quadro = quadrode(moldura);
     quadro.tabIndex = 0;
@@ -44,14 +44,14 @@ export function apontar(moldura, descricao, { atual, escolher, sair }) {
   let arrastando = false;
   let pressionado = false;
   let pendente = null;
-  const apontado = (evento) => {
+  const pedirponto = (evento) => {
     const pedido = pendente === null;
     pendente = [evento.clientX, evento.clientY];
     if (pedido) {
       requestAnimationFrame(() => {
         const [x, y] = pendente;
         pendente = null;
-        escolher(pixelem(x, y));
+        apontou(pixelem(x, y));
       });
     }
   };
@@ -61,14 +61,14 @@ export function apontar(moldura, descricao, { atual, escolher, sair }) {
     arrastando = true;
     pressionado = true;
     evento.target.setPointerCapture(evento.pointerId);
-    apontado(evento);
+    pedirponto(evento);
   });
   moldura.addEventListener('pointermove', (evento) => {
-    if (arrastando) apontado(evento);
+    if (arrastando) pedirponto(evento);
   });
   for (const fim of ['pointerup', 'pointercancel']) moldura.addEventListener(fim, () => (arrastando = false));
   moldura.addEventListener('click', (evento) => {
-    if (!pressionado && noquadro(evento)) apontado(evento);
+    if (!pressionado && noquadro(evento)) pedirponto(evento);
     pressionado = false;
   });
   moldura.addEventListener('dragstart', (evento) => evento.preventDefault());
@@ -77,7 +77,7 @@ export function apontar(moldura, descricao, { atual, escolher, sair }) {
   // in either picture, it goes on from that one, and stops at the picture's edges.
   moldura.addEventListener('keydown', (evento) => {
     if (!noquadro(evento)) return;
-    const pixel = atual();
+    const pixel = contado();
     if (evento.key === 'Escape') {
       if (pixel !== null) {
         evento.preventDefault();
@@ -89,6 +89,6 @@ export function apontar(moldura, descricao, { atual, escolher, sair }) {
     if (!passo || evento.altKey || evento.ctrlKey || evento.metaKey) return;
     evento.preventDefault();
     const vezes = evento.shiftKey ? PASSO_LONGO : 1;
-    escolher(pixel === null ? [0, 0] : [limite(pixel[0] + passo[0] * vezes), limite(pixel[1] + passo[1] * vezes)]);
+    apontou(pixel === null ? [0, 0] : [limite(pixel[0] + passo[0] * vezes), limite(pixel[1] + passo[1] * vezes)]);
   });
 }

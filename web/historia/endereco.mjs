@@ -5,7 +5,7 @@
 // with other choices, would open another story than the one the reader saw, and is left
 // out.
 //
-//   criarligacao(historia, escreverendereco) -> {
+//   criarligacao(narrador, escreverendereco) -> {
 //     mudar(estado): the address of a change of a control, one step of the history;
 //     guardar(estado): the address keeps the pixel told now, in place of the one it had,
 //       so that moving the cursor fills no history;
@@ -13,23 +13,23 @@
 //       told in What if's picture, or the story left where it names none; an address
 //       the page wrote itself for a change of a control leaves the story as it is;
 //   }
-// `historia` is the story (historia.mjs); escreverendereco is the address's writer
+// `narrador` tells the story (historia.mjs); escreverendereco is the address's writer
 // (endereco.mjs).
 
-export function criarligacao(historia, escreverendereco) {
+export function criarligacao(narrador, escreverendereco) {
   // The address the page itself last wrote for a change of a control, until it is followed.
   let escrito = null;
-  const atual = () => location.hash.replace(/^#/, '');
+  const enderecoatual = () => location.hash.replace(/^#/, '');
 
   const pixeldoendereco = (estado) => {
-    const pixel = historia.pixel();
-    return pixel !== null && (historia.onde() === 'variante' || escreverendereco(estado) === '') ? pixel : null;
+    const pixel = narrador.pixel();
+    return pixel !== null && (narrador.onde() === 'variante' || escreverendereco(estado) === '') ? pixel : null;
   };
 
   return {
     mudar(estado) {
       const endereco = escreverendereco(estado, pixeldoendereco(estado));
-      if (endereco !== atual()) {
+      if (endereco !== enderecoatual()) {
         escrito = endereco;
         location.hash = endereco;
       }
@@ -39,13 +39,13 @@ export function criarligacao(historia, escreverendereco) {
       history.replaceState(history.state, '', `${location.pathname}${location.search}${endereco ? `#${endereco}` : ''}`);
     },
     seguir(pixel) {
-      const proprio = escrito !== null && atual() === escrito;
+      const proprio = escrito !== null && enderecoatual() === escrito;
       escrito = null;
       if (proprio) return;
       // One already told stays where it is.
-      const contado = historia.pixel();
+      const contado = narrador.pixel();
       if (pixel === null || contado === null || pixel[0] !== contado[0] || pixel[1] !== contado[1]) {
-        historia.ir(pixel, 'variante');
+        narrador.ir(pixel, 'variante');
       }
     },
   };

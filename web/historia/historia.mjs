@@ -67,7 +67,7 @@ export function criarhistoria(modelo, tela, aoescolher) {
   }
 
   // A pixel the reader chose: told at once; the address follows once the cursor rests.
-  function escolher(pixel, nome) {
+  function apontou(pixel, nome) {
     if (escolhido !== null && pixel[0] === escolhido[0] && pixel[1] === escolhido[1] && nome === onde) return;
     ir(pixel, nome);
     clearTimeout(falar);
@@ -89,8 +89,8 @@ export function criarhistoria(modelo, tela, aoescolher) {
   for (const [nome, q] of Object.entries(QUADROS)) {
     q.marcas = criarmarcas(q.moldura, tela);
     apontar(q.moldura, dica.id, {
-      atual: () => escolhido,
-      escolher: (pixel) => escolher(pixel, nome),
+      contado: () => escolhido,
+      apontou: (pixel) => apontou(pixel, nome),
       sair() {
         deixar();
         aoescolher();

@@ -28,7 +28,8 @@ const ESTILO = `
   .historia td { text-align: left; overflow-wrap: anywhere; }
   .so-leitor { position: absolute; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%); white-space: nowrap; }`;
 
-const vezes = (n, nome) => `${n} ${nome}${n === 1 ? '' : 's'}`;
+// A count or a distance, as a number or as the model writes it, with its noun.
+const vezes = (n, nome) => `${n} ${nome}${String(n) === '1' ? '' : 's'}`;
 
 // The numbers, one column an edge (or the nearest one, for a black pixel).
 const LINHAS_ACESA = [
