@@ -92,36 +92,35 @@ const cantos = Array.from({ length: tabela.cantos },
                           (_, c) => `<tr><th scope="row">${c + 1}</th><td></td><td></td></tr>`);
 const NUMEROS = ['no', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten'];
 
-// The scripts. Every bundle is made the same way; `dados` are the modules that only the
-// build has, by name, each with esbuild's loader for it.
+// The scripts. Every bundle is made the same way, in memory; `dados` are the modules that
+// only the build has, by name, each with esbuild's loader for it. A bundle named `nome`
+// is a script of the page's folder, with its source map beside it.
 const COMUM = { bundle: true, format: 'iife', minify: true, charset: 'utf8', legalComments: 'none', write: false,
                 absWorkingDir: RAIZ, logLevel: 'error' };
-function empacotar(entrada, dados = {}, mapa = null) {
-  const plugins = [{
+async function empacotar(entrada, { dados = {}, nome = null } = {}) {
+  const daconstrucao = {
     name: 'casa',
     setup(construcao) {
-      construcao.onResolve({ filter: /^casa:/ }, ({ path: nome }) => {
-        if (!(nome in dados)) falhar(`${entrada} imports ${nome}, which the build does not give it`);
-        return { path: nome, namespace: 'casa' };
+      construcao.onResolve({ filter: /^casa:/ }, ({ path: modulo }) => {
+        if (!(modulo in dados)) falhar(`${entrada} imports ${modulo}, which the build does not give it`);
+        return { path: modulo, namespace: 'casa' };
       });
-      construcao.onLoad({ filter: /.*/, namespace: 'casa' }, ({ path: nome }) => dados[nome]);
+      construcao.onLoad({ filter: /.*/, namespace: 'casa' }, ({ path: modulo }) => dados[modulo]);
     },
-  }];
-  return esbuild.build({
-    ...COMUM, entryPoints: [path.join(FONTE, entrada)], plugins,
-    ...(mapa ? { sourcemap: 'linked', outfile: path.join(pasta, mapa) } : { outfile: path.join(pasta, 'x.js') }),
-  }).then(({ outputFiles }) => {
-    const codigo = outputFiles.find((f) => f.path.endsWith('.js')).text;
-    if (!mapa) return { codigo };
-    // The map names each module by its path in the tree, the same wherever it is built,
-    // and holds the text of each but those of the build's own data.
-    const dadosMapa = JSON.parse(outputFiles.find((f) => f.path.endsWith('.map')).text);
-    dadosMapa.sources = dadosMapa.sources.map((fonte) => (fonte.startsWith('casa:')
-      ? fonte : path.relative(RAIZ, path.resolve(pasta, fonte)).split(path.sep).join('/')));
-    dadosMapa.sourcesContent = dadosMapa.sourcesContent.map((texto, i) =>
-      (dadosMapa.sources[i].startsWith('casa:') ? null : texto));
-    return { codigo, mapa: `${JSON.stringify(dadosMapa)}\n` };
+  };
+  const { outputFiles } = await esbuild.build({
+    ...COMUM, entryPoints: [path.join(FONTE, entrada)], plugins: [daconstrucao],
+    outfile: path.join(pasta, nome ?? entrada.replace(/\.mjs$/, '.js')), sourcemap: nome ? 'linked' : false,
   });
+  const codigo = outputFiles.find((f) => f.path.endsWith('.js')).text;
+  if (!nome) return { codigo };
+  // The map names each module by its path in the tree, the same wherever it is built,
+  // and holds the text of each but those of the build's own data.
+  const mapa = JSON.parse(outputFiles.find((f) => f.path.endsWith('.map')).text);
+  mapa.sources = mapa.sources.map((fonte) => (fonte.startsWith('casa:')
+    ? fonte : path.relative(RAIZ, path.resolve(pasta, fonte)).split(path.sep).join('/')));
+  mapa.sourcesContent = mapa.sourcesContent.map((texto, i) => (mapa.sources[i].startsWith('casa:') ? null : texto));
+  return { codigo, mapa: `${JSON.stringify(mapa)}\n` };
 }
 // A script that stands in the page, with its SHA-256 for the page's policy.
 async function embutido(entrada) {
@@ -132,13 +131,17 @@ async function embutido(entrada) {
 
 const trabalho = await empacotar('trabalho.mjs');
 const programa = await empacotar('programa.mjs', {
-  'casa:programa': { contents: comprimido(readFileSync(wasm)), loader: 'base64' },
-  'casa:construida': { contents: comprimido(ppm), loader: 'base64' },
-  'casa:trabalho': { contents: trabalho.codigo, loader: 'text' },
-}, 'programa.js');
+  nome: 'programa.js',
+  dados: {
+    'casa:programa': { contents: comprimido(readFileSync(wasm)), loader: 'base64' },
+    'casa:construida': { contents: comprimido(ppm), loader: 'base64' },
+    'casa:trabalho': { contents: trabalho.codigo, loader: 'text' },
+  },
+});
 const scriptExplorador = await empacotar('explorador.mjs', {
-  'casa:explorador': { contents: bytesExplorador, loader: 'base64' },
-}, 'explorador.js');
+  nome: 'explorador.js',
+  dados: { 'casa:explorador': { contents: bytesExplorador, loader: 'base64' } },
+});
 const cabeca = await embutido('cabeca.mjs');
 const inicio = await embutido('inicio.mjs');
 // The stylesheet, in the page too: a stylesheet of its own would be a request more
