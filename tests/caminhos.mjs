@@ -2,14 +2,14 @@
 // names a file or folder that is there, as tests/ligacoes.mjs does for their links.
 //
 // A span is taken as a path when it has no space, quote or pattern in it and either
-// holds a / or ends in one of EXTENSOES (`docs/figura.svg`, `raster/`, `quadro.js`); a
+// holds a / or ends in one of EXTENSOES (`docs/figura.svg`, `raster/`, `quadro.mjs`); a
 // #part or ?query after it is dropped (`index.html#pi=true`). Left alone, as not files
 // of the tree: an address with a scheme, an absolute path or one from ~ (the user's
 // system: `/usr/share/doc/casa`, `/dev/full`, `~/.local`), a placeholder (`<name>.mjs`,
 // `variantes/*.svg`), and a bare extension (`.deb`, `.tar.gz`). A path with a / is found
 // from the top of the folder checked, or as a program built from the source of that
 // name and .cpp (`bench/minimo`); a bare name anywhere under it, for a document names a
-// file of a part (`quadro.js`) where the part is plain from the text. What a
+// file of a part (`quadro.mjs`) where the part is plain from the text. What a
 // build or the release makes is not in the tree, and is allowed only as such: under
 // build/ or dist/, a release's file (casa-1.0.0-..., casa_1.0.0_...), or one of the few
 // names of SAIDAS.

@@ -10,8 +10,7 @@ import { criarendereco } from '../web/endereco.mjs';
 
 // The table as the model gives it, of which the page makes its reader.
 const TABELA = JSON.parse(execFileSync(process.env.CASA_MODELO, ['tabela'], { encoding: 'utf8' }));
-const { lerendereco: ler, escreverendereco } = criarendereco(TABELA.escolhas);
-const escrever = (estado, pixel = null) => escreverendereco(estado, pixel);
+const { lerendereco: ler, escreverendereco: escrever } = criarendereco(TABELA.escolhas);
 const estado = (trocadas, angulo = 180) => ({ valores: [...trocadas, angulo] });
 const PROGRAMA = estado([0, 0, 0, 0]);
 

@@ -15,7 +15,7 @@ import MODULO from 'casa:explorador';
 import { decodificarbase64 } from './base64.mjs';
 import { pedir } from './canal.mjs';
 import { criarendereco } from './endereco.mjs';
-import { criarligacao } from './historia/endereco.mjs';
+import { criarligacao } from './historia/ligacao.mjs';
 import { criarhistoria } from './historia/historia.mjs';
 import { criarmodelo } from './modelo.mjs';
 import { LADO, porid } from './pagina.mjs';
@@ -28,19 +28,20 @@ const pintado = () => new Promise((pronto) => requestAnimationFrame(() => setTim
 const mesmo = (a, b) => a.valores.every((v, i) => v === b.valores[i]);
 
 // The explorer, once its model runs: what the reader and the address change, shown from
-// comecar() on, which draws the first picture.
-function criarexplorador(modelo, tela) {
-  const { escolhas, marcas } = modelo.tabela();
+// comecar() on, which draws the first picture. Made in two tasks, the story in the
+// second.
+async function criarexplorador(modelo, tela) {
+  const { escolhas, marcas: cores } = modelo.tabela();
   const { lerendereco, escreverendereco } = criarendereco(escolhas);
+  // The legend's colours are the model's own.
+  for (const amostra of document.querySelectorAll('#explorador [data-marca]')) {
+    amostra.style.backgroundColor = `rgb(${cores[Number(amostra.dataset.marca)].join(', ')})`;
+  }
+  await depois();
   let atual = null;
   let ligacao = null;
   const narrador = criarhistoria(modelo, tela, () => ligacao.guardar(atual));
   ligacao = criarligacao(narrador, escreverendereco);
-
-  // The legend's colours are the model's own.
-  for (const amostra of document.querySelectorAll('#explorador [data-marca]')) {
-    amostra.style.backgroundColor = `rgb(${marcas[Number(amostra.dataset.marca)].join(', ')})`;
-  }
 
   // Draws the state with the model and shows it: the canvas, the counts, the corners and
   // the sentences. `inicio` is when the change that asked for it happened.
@@ -141,7 +142,7 @@ async function iniciar() {
     porid('escolhas').disabled = true;
     return;
   }
-  const explorador = criarexplorador(modelo, tela);
+  const explorador = await criarexplorador(modelo, tela);
   // The first drawing, the longest step (V8 compiles the module's functions at their
   // first call), in a task of its own.
   await depois();

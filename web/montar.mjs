@@ -40,7 +40,7 @@ const FONTE = path.dirname(fileURLToPath(import.meta.url));
 const RAIZ = path.dirname(FONTE);
 const argumentos = process.argv.slice(2);
 const trocado = argumentos.includes('--pixel-trocado');
-const [wasm, explorador, figura, pasta, pastaEsbuild] = argumentos.filter((a) => !a.startsWith('--'));
+const [wasm, explorador, figura, pastaDada, pastaEsbuild] = argumentos.filter((a) => !a.startsWith('--'));
 if (!pastaEsbuild) {
   console.error('usage: node web/montar.mjs casa.wasm explorador.wasm figura.svg FOLDER ESBUILD_FOLDER [--pixel-trocado]');
   process.exit(2);
@@ -49,6 +49,8 @@ const falhar = (mensagem) => {
   console.error(`montar: ${mensagem}`);
   process.exit(1);
 };
+// The page's folder as a full path: esbuild takes a relative one from the tree's root.
+const pasta = path.resolve(pastaDada);
 const esbuild = createRequire(path.join(path.resolve(pastaEsbuild), 'package.json'))('esbuild');
 const ler = (nome) => readFileSync(path.join(FONTE, nome), 'utf8');
 const base64 = (bytes) => Buffer.from(bytes).toString('base64');
@@ -95,17 +97,19 @@ const NUMEROS = ['no', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'e
 // The scripts. Every bundle is made the same way, in memory; `dados` are the modules that
 // only the build has, by name, each with esbuild's loader for it. A bundle named `nome`
 // is a script of the page's folder, with its source map beside it.
+// The target is the oldest browsers that run the page's proof (the changelog names them):
+// esbuild writes no syntax they lack.
 const COMUM = { bundle: true, format: 'iife', minify: true, charset: 'utf8', legalComments: 'none', write: false,
-                absWorkingDir: RAIZ, logLevel: 'error' };
+                absWorkingDir: RAIZ, logLevel: 'error', target: ['chrome80', 'edge80', 'firefox113', 'safari16.4'] };
 async function empacotar(entrada, { dados = {}, nome = null } = {}) {
   const daconstrucao = {
     name: 'casa',
     setup(construcao) {
       construcao.onResolve({ filter: /^casa:/ }, ({ path: modulo }) => {
         if (!(modulo in dados)) falhar(`${entrada} imports ${modulo}, which the build does not give it`);
-        return { path: modulo, namespace: 'casa' };
+        return { path: modulo.slice('casa:'.length), namespace: 'casa' };
       });
-      construcao.onLoad({ filter: /.*/, namespace: 'casa' }, ({ path: modulo }) => dados[modulo]);
+      construcao.onLoad({ filter: /.*/, namespace: 'casa' }, ({ path: modulo }) => dados[`casa:${modulo}`]);
     },
   };
   const { outputFiles } = await esbuild.build({

@@ -5,3 +5,7 @@
 export const LADO = 256;
 
 export const porid = (id) => document.getElementById(id);
+
+// A count or a distance, as a number or as the model writes it, with its noun: "1 pixel",
+// "2 pixels", "1.4142135623730951 pixels".
+export const contagem = (n, nome) => `${n} ${nome}${String(n) === '1' ? '' : 's'}`;

@@ -1,12 +1,8 @@
 // programa.js, loaded by the page's first script once the built picture is on the
 // screen: the browser's own run of casa (prova.mjs), then, in a task after this one's,
 // the "What if" explorer (explorador.js).
-import { pedir } from './canal.mjs';
 import { provar } from './prova.mjs';
 import { carregarscript } from './script.mjs';
 
-try {
-  provar(pedir());
-} finally {
-  setTimeout(() => carregarscript('explorador.js'), 0);
-}
+provar();
+setTimeout(() => carregarscript('explorador.js'), 0);

@@ -7,12 +7,14 @@
 // meant to check. What could not be checked is said in one line, and the built picture
 // stays.
 //
-//   provar(tela) -> a promise, settled once the answer is shown; `tela` is the page's
-//   squares (quadro.mjs), which put each new picture on the screen's pixels.
+//   provar() -> a promise, settled once the answer is shown. The page's squares
+//   (quadro.mjs), which put a new picture on the screen's pixels, come from the page's
+//   first script (canal.mjs).
 import CONSTRUIDA from 'casa:construida';
 import PROGRAMA from 'casa:programa';
 import TRABALHO from 'casa:trabalho';
-import { porid } from './pagina.mjs';
+import { pedir } from './canal.mjs';
+import { contagem, porid } from './pagina.mjs';
 
 // The pixels that differ, in a colour of their own, on the browser's picture dimmed to a
 // quarter, so that even one of them stands out.
@@ -31,7 +33,7 @@ function baixar(bytes) {
 }
 
 // A canvas of `rgba`, named for a reader who cannot see it.
-function quadro(id, largura, altura, rgba, nome) {
+function criarcanvas(id, largura, altura, rgba, nome) {
   const canvas = document.createElement('canvas');
   canvas.id = id;
   canvas.width = largura;
@@ -64,20 +66,19 @@ function mostrardiferenca(r, tela) {
           `picture casa wrote when this page was built, nor a picture: ${r.erro}. The download is what it wrote.`);
     return;
   }
-  porid('quadro').replaceWith(quadro('quadro', r.largura, r.altura, r.rgba,
+  porid('quadro').replaceWith(criarcanvas('quadro', r.largura, r.altura, r.rgba,
                                  'The picture casa wrote in your browser, which differs from the one built with this page.'));
   tela.acompanhar(porid('moldura'));
   porid('legenda').textContent = 'The picture casa wrote in your browser, not the one built with this page';
   const marcadas = new Uint8ClampedArray(r.rgba.length);
-  for (let p = 0; p < r.marcas.length; p++) {
-    if (r.marcas[p]) {
+  for (let p = 0; p < r.diferem.length; p++) {
+    if (r.diferem[p]) {
       marcadas.set(MARCA, 4 * p);
     } else {
       for (let c = 0; c < 3; c++) marcadas[4 * p + c] = Math.floor(r.rgba[4 * p + c] / ESMAECIDO);
     }
     marcadas[4 * p + 3] = 255;
   }
-  const pixels = (n) => `${n} pixel${n === 1 ? '' : 's'}`;
   // The first few, in words: where each is, and its colour in each picture.
   const exemplos = r.exemplos.map((e) => `row ${e.linha}, column ${e.coluna}: ${e.construida.join(', ')} ` +
                                           `built, ${e.aqui.join(', ')} here`).join('; ');
@@ -85,19 +86,19 @@ function mostrardiferenca(r, tela) {
   diferencas.id = 'diferencas';
   const moldura = document.createElement('div');
   moldura.className = 'moldura';
-  moldura.append(quadro('quadro-diferencas', r.largura, r.altura, marcadas,
-                        `Your browser's picture, dimmed, with the ${pixels(r.quantas)} that ` +
+  moldura.append(criarcanvas('quadro-diferencas', r.largura, r.altura, marcadas,
+                        `Your browser's picture, dimmed, with the ${contagem(r.quantas, 'pixel')} that ` +
                         `${r.quantas === 1 ? 'differs' : 'differ'} from the built ` +
                         `one marked: ${exemplos}.`));
   const legenda = document.createElement('figcaption');
-  legenda.textContent = `Where they differ: the ${pixels(r.quantas)} of your browser's picture that ` +
+  legenda.textContent = `Where they differ: the ${contagem(r.quantas, 'pixel')} of your browser's picture that ` +
                         `${r.quantas === 1 ? 'is' : 'are'} not the built one's, in rgb(${MARCA.join(', ')}) on the ` +
                         `picture dimmed (${exemplos}${r.exemplos.length < r.quantas ? '; …' : ''}).`;
   diferencas.append(moldura, legenda);
   porid('imagem').after(diferencas);
   tela.acompanhar(moldura);
   dizer('diferente', `Your browser ran casa in ${tempo(r)}, and it wrote other bytes than the picture casa wrote ` +
-        `when this page was built: ${tamanho(r)}${soma(r)}, ${pixels(r.quantas)} not the same. The picture above is ` +
+        `when this page was built: ${tamanho(r)}${soma(r)}, ${contagem(r.quantas, 'pixel')} not the same. The picture above is ` +
         `your browser's, the pixels that differ are marked below it, and the download is what it wrote.`);
 }
 
@@ -112,7 +113,14 @@ function mostrar(r, tela) {
   }
 }
 
-export async function provar(tela) {
+export async function provar() {
+  let tela;
+  try {
+    tela = pedir();
+  } catch (e) {
+    mostrar({ tipo: 'erro', mensagem: `the page's first script did not run: ${e.message}` });
+    return;
+  }
   if (typeof WebAssembly !== 'object') {
     mostrar({ tipo: 'erro', mensagem: 'this browser cannot run WebAssembly, so it cannot run casa. ' +
                                       'Any current Firefox, Chrome, Edge or Safari can.' }, tela);

@@ -9,7 +9,8 @@
 //
 //   criartela() -> {
 //     acompanhar(moldura): the frame's pictures kept on the screen's pixels from now on;
-//     medidas(moldura) -> { x, y, razao, vezes }: its move and scale, as last found;
+//     medidas(moldura) -> { x, y, razao, k }: its move, the screen's ratio and k, as
+//       last found;
 //     transformar(filho): a child of a frame moved as its picture is, now;
 //     aoajustar(ouvinte): ouvinte() told after each adjustment;
 //   }
@@ -23,12 +24,12 @@ export function criartela() {
   const medidas = new Map();
   const ouvintes = [];
   const transformacao = (filho, m) => `translate(${m.x}px, ${m.y}px) ` + (filho.dataset.desloca === undefined
-    ? `scale(${m.vezes / m.razao})` : `scale(${1 / m.razao}) ${filho.dataset.desloca}`);
+    ? `scale(${m.k / m.razao})` : `scale(${1 / m.razao}) ${filho.dataset.desloca}`);
 
   function ajustar() {
     const r = razao();
     // k, as the stylesheet found it: --lado-tela is k × 256 screen pixels.
-    const vezes = Math.round(parseFloat(getComputedStyle(porid('moldura')).getPropertyValue('--lado-tela')) / LADO);
+    const ampliacao = Math.round(parseFloat(getComputedStyle(porid('moldura')).getPropertyValue('--lado-tela')) / LADO);
     const desvio = (x) => (Math.ceil(x * r - 0.01) - x * r) / r;
     for (const moldura of document.querySelectorAll('.moldura')) {
       // Down the page, what stands above may leave the frame between CSS pixels, and an
@@ -42,7 +43,7 @@ export function criartela() {
         moldura.dataset.ajuste = `${ajuste}`;
       }
       const caixa = moldura.getBoundingClientRect();
-      const m = { x: desvio(caixa.left + window.scrollX), y: desvio(caixa.top + window.scrollY), razao: r, vezes };
+      const m = { x: desvio(caixa.left + window.scrollX), y: desvio(caixa.top + window.scrollY), razao: r, k: ampliacao };
       medidas.set(moldura, m);
       // Only a change is written, or each layout would ask for another.
       for (const filho of moldura.children) {
@@ -50,9 +51,9 @@ export function criartela() {
         if (filho.style.transform !== t) filho.style.transform = t;
       }
     }
-    porid('ampliacao').textContent = vezes === 1
+    porid('ampliacao').textContent = ampliacao === 1
       ? 'each a pixel of this screen'
-      : `each a square of ${vezes} × ${vezes} screen pixels`;
+      : `each a square of ${ampliacao} × ${ampliacao} screen pixels`;
     for (const ouvinte of ouvintes) ouvinte();
     if (resolucao === null || !resolucao.matches) {
       if (resolucao) resolucao.removeEventListener('change', ajustar);

@@ -4,8 +4,8 @@
 // wrote to the built picture, byte for byte. All of it off the page's main thread,
 // which only shows the answer:
 //   { tipo: 'igual', duracao, bytes, soma }: the same bytes;
-//   { tipo: 'diferente', duracao, bytes, soma, largura, altura, rgba, marcas, quantas,
-//     exemplos, erro }: other bytes; rgba is the browser's picture and marcas a byte a
+//   { tipo: 'diferente', duracao, bytes, soma, largura, altura, rgba, diferem, quantas,
+//     exemplos, erro }: other bytes; rgba is the browser's picture and diferem a byte a
 //     pixel, 1 where it differs from the built one (quantas of them; the first few, with
 //     their place and both colours, in exemplos), or erro says why the text is no
 //     picture;
@@ -39,7 +39,7 @@ class Falha extends Error {}
 // How many of the pixels that differ are told of in words.
 const EXEMPLOS = 3;
 
-async function provar({ programa, construida }) {
+async function conferir({ programa, construida }) {
   if (typeof WebAssembly !== 'object') {
     throw new Falha('this browser cannot run WebAssembly, so it cannot run casa. Any current Firefox, Chrome, Edge or Safari can.');
   }
@@ -70,28 +70,28 @@ async function provar({ programa, construida }) {
   }
   const imagemConstruida = lerppm(esperados);
   const mesmoTamanho = imagem.largura === imagemConstruida.largura && imagem.altura === imagemConstruida.altura;
-  const marcas = new Uint8Array(imagem.largura * imagem.altura);
+  const diferem = new Uint8Array(imagem.largura * imagem.altura);
   const exemplos = [];
   let quantas = 0;
-  for (let p = 0; p < marcas.length; p++) {
+  for (let p = 0; p < diferem.length; p++) {
     const q = 4 * p;
     const aqui = Array.from(imagem.rgba.subarray(q, q + 3));
     const construida = mesmoTamanho ? Array.from(imagemConstruida.rgba.subarray(q, q + 3)) : null;
     if (!construida || aqui.some((v, c) => v !== construida[c])) {
-      marcas[p] = 1;
+      diferem[p] = 1;
       quantas++;
       if (construida && exemplos.length < EXEMPLOS) {
         exemplos.push({ linha: Math.floor(p / imagem.largura), coluna: p % imagem.largura, construida, aqui });
       }
     }
   }
-  return [{ tipo: 'diferente', ...comum, largura: imagem.largura, altura: imagem.altura, rgba: imagem.rgba, marcas, quantas,
+  return [{ tipo: 'diferente', ...comum, largura: imagem.largura, altura: imagem.altura, rgba: imagem.rgba, diferem, quantas,
             exemplos },
-          [bytes.buffer, imagem.rgba.buffer, marcas.buffer]];
+          [bytes.buffer, imagem.rgba.buffer, diferem.buffer]];
 }
 
 self.onmessage = ({ data }) => {
-  provar(data).then(([resposta, transferidos]) => self.postMessage(resposta, transferidos), (e) => {
+  conferir(data).then(([resposta, transferidos]) => self.postMessage(resposta, transferidos), (e) => {
     self.postMessage({ tipo: 'erro', mensagem: e instanceof Falha ? e.message : `something went wrong: ${e.message}` });
   });
 };

@@ -16,7 +16,7 @@
 // the size and SHA-256 shown; the browser's own run, which must say it wrote the same
 // bytes; the download's name and bytes; no request outside the page's folder, no
 // console error, no uncaught exception; axe finds no accessibility violation. The page's
-// first paint needs at most 14 KB, and shows the picture from the first frame on. Then:
+// first paint needs at most 12,000 bytes, and shows the picture from the first frame on. Then:
 // without WebAssembly, without workers, with a damaged program and with one that fails,
 // the page must say so in words and keep the built picture; with JavaScript off, it
 // shows the picture and the figure, offers casa.ppm and says the browser did not run

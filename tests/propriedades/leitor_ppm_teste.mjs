@@ -16,7 +16,6 @@ import fc from 'fast-check';
 import { lerppm } from '../../web/ppm.mjs';
 import { afirmar } from './comum.mjs';
 
-
 // The time the reader may take, in processor time, which the other work of a shared
 // machine stretches less than the clock's: far above what it takes (some 10 ms a
 // megabyte, and as much again for the table of a maximum of 65535, whatever the size),

@@ -88,7 +88,7 @@ export function apontar(moldura, descricao, { contado, apontou, sair }) {
     const passo = PASSOS[evento.key];
     if (!passo || evento.altKey || evento.ctrlKey || evento.metaKey) return;
     evento.preventDefault();
-    const vezes = evento.shiftKey ? PASSO_LONGO : 1;
-    apontou(pixel === null ? [0, 0] : [limite(pixel[0] + passo[0] * vezes), limite(pixel[1] + passo[1] * vezes)]);
+    const salto = evento.shiftKey ? PASSO_LONGO : 1;
+    apontou(pixel === null ? [0, 0] : [limite(pixel[0] + passo[0] * salto), limite(pixel[1] + passo[1] * salto)]);
   });
 }

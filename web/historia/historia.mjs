@@ -56,8 +56,8 @@ export function criarhistoria(modelo, tela, aoescolher) {
       tela.acompanhar(QUADROS.variante.moldura);
     }
     painel.elemento.dataset.onde = nome;
-    for (const [outro, q] of Object.entries(QUADROS)) if (outro !== nome) q.marcas.limpar();
-    QUADROS[nome].marcas.marcar(historia);
+    for (const [outro, q] of Object.entries(QUADROS)) if (outro !== nome) q.sobreposicao.limpar();
+    QUADROS[nome].sobreposicao.marcar(historia);
     clearTimeout(falar);
     falar = setTimeout(painel.dizer, REPOUSO_MS);
     // How long the step took, in the browser's performance timeline: only the last one is
@@ -82,12 +82,12 @@ export function criarhistoria(modelo, tela, aoescolher) {
     ultima = null;
     onde = null;
     clearTimeout(falar);
-    for (const q of Object.values(QUADROS)) q.marcas.limpar();
+    for (const q of Object.values(QUADROS)) q.sobreposicao.limpar();
     painel.fechar();
   }
 
   for (const [nome, q] of Object.entries(QUADROS)) {
-    q.marcas = criarmarcas(q.moldura, tela);
+    q.sobreposicao = criarmarcas(q.moldura, tela);
     apontar(q.moldura, dica.id, {
       contado: () => escolhido,
       apontou: (pixel) => apontou(pixel, nome),
@@ -96,13 +96,17 @@ export function criarhistoria(modelo, tela, aoescolher) {
         aoescolher();
       },
     });
-    tela.acompanhar(q.moldura);
   }
+  // What is drawn over the pictures, onto the screen's pixels with them, in the frame's
+  // own layout rather than one forced now.
+  requestAnimationFrame(() => {
+    for (const q of Object.values(QUADROS)) tela.acompanhar(q.moldura);
+  });
 
   // The first story makes the model's code and the canvases ready, which takes a slow
   // phone a moment: done once the page is idle, not at the reader's first step.
   (window.requestIdleCallback || setTimeout)(() => {
-    for (const q of Object.values(QUADROS)) q.marcas.preparar();
+    for (const q of Object.values(QUADROS)) q.sobreposicao.preparar();
     modelo.historia(128, 171, true);
   });
 
@@ -110,12 +114,12 @@ export function criarhistoria(modelo, tela, aoescolher) {
   // frame, once the stylesheet has the screen's new ratio.
   window.addEventListener('resize', () => requestAnimationFrame(() => {
     painel.reajustar();
-    if (ultima !== null) QUADROS[onde].marcas.marcar(ultima);
+    if (ultima !== null) QUADROS[onde].sobreposicao.marcar(ultima);
   }));
   // Another screen's ratio (a zoom, a window moved) may change the squares with no
   // resize: the ring is drawn anew when the page's squares find them changed.
   tela.aoajustar(() => {
-    if (ultima !== null) QUADROS[onde].marcas.reajustar(ultima);
+    if (ultima !== null) QUADROS[onde].sobreposicao.reajustar(ultima);
   });
 
   return {

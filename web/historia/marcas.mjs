@@ -36,8 +36,8 @@ export function criarmarcas(moldura, tela) {
   // k × k; read from the squares as last found, since reading the stylesheet's would lay
   // the page out at each step.
   const medida = () => {
-    const { vezes, razao } = tela.medidas(moldura);
-    return { k: vezes, largura: Math.max(1, Math.round(razao)) };
+    const { k, razao } = tela.medidas(moldura);
+    return { k, largura: Math.max(1, Math.round(razao)) };
   };
 
   function limpar() {

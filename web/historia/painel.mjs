@@ -5,7 +5,7 @@
 // that what stands below it, the What if picture among it, does not move at each step;
 // at rest it is as tall as its story again.
 //
-//   criarpainel(voz) -> {
+//   criarpainel(apos) -> {
 //     contar(historia, titulo, depois): the story shown, the panel after `depois`;
 //       returns true where the panel was moved there or shown, which moves what stands
 //       below it;
@@ -14,7 +14,8 @@
 //     fechar(): nothing shown or said;
 //     elemento: the panel;
 //   }
-// `voz` is where the live region goes.
+// The live region goes after `apos`.
+import { contagem } from '../pagina.mjs';
 import { razao } from '../razao.mjs';
 
 // Its styles come with it, not with the page's first paint, which they would only
@@ -27,9 +28,6 @@ const ESTILO = `
   .historia th { width: 9.5em; }
   .historia td { text-align: left; overflow-wrap: anywhere; }
   .so-leitor { position: absolute; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%); white-space: nowrap; }`;
-
-// A count or a distance, as a number or as the model writes it, with its noun.
-const vezes = (n, nome) => `${n} ${nome}${String(n) === '1' ? '' : 's'}`;
 
 // The numbers, one column an edge (or the nearest one, for a black pixel).
 const LINHAS_ACESA = [
@@ -46,7 +44,7 @@ const LINHAS_APAGADA = [
   ['Nearest edge', (p) => `corner ${p.de} to corner ${p.ate}`],
   ['Its sample', (p) => `${p.amostra}`],
   ['Lands on', (p) => `row ${p.linha}, column ${p.coluna}`],
-  ['Distance', (p) => vezes(p.distancia, 'pixel')],
+  ['Distance', (p) => contagem(p.distancia, 'pixel')],
 ];
 
 const celula = (tipo, texto) => {
@@ -56,7 +54,7 @@ const celula = (tipo, texto) => {
   return c;
 };
 
-export function criarpainel(voz) {
+export function criarpainel(apos) {
   const estilo = new CSSStyleSheet();
   estilo.replaceSync(ESTILO);
   document.adoptedStyleSheets = [...document.adoptedStyleSheets, estilo];
@@ -77,7 +75,7 @@ export function criarpainel(voz) {
   fala.id = 'voz-historia';
   fala.className = 'so-leitor';
   fala.setAttribute('aria-live', 'polite');
-  voz.after(fala);
+  apos.after(fala);
   let contada = null;
 
   function numeros(historia) {
