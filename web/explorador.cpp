@@ -1,7 +1,8 @@
 // The web page's "What if" explorer: the model, as a WebAssembly module of its own that
 // imports nothing. The page sets each choice by its row in the table (escolher), draws
 // (desenhar), then reads from the module's memory the variant marked against the
-// program's picture (RGBA, ready for a canvas) and, as JSON, what the drawing came to.
+// program's picture (RGBA, ready for a canvas) and, as JSON, what the drawing came to;
+// it may have the program's picture drawn beforehand (preparar).
 // The page's build reads the table of choices from it (tabela). Pointed at a pixel, the
 // page reads its story (historia).
 #include <cstdint>
@@ -39,6 +40,13 @@ __attribute__((export_name("desenhar"))) std::int32_t desenhar() {
     modelo::pintarmarcas(variante.quadro, modelo::casadoprograma().quadro, marcas);
     return static_cast<std::int32_t>(
         modelo::resultadojson(escolhas, variante, texto, sizeof texto));
+}
+
+// Draws the program's house, which every drawing is marked against, once: the page calls
+// it in a task of its own, so that the first drawing, which would draw both, takes half
+// as long.
+__attribute__((export_name("preparar"))) void preparar() {
+    modelo::casadoprograma();
 }
 
 // Writes the table of choices into the text: returns its length in bytes.

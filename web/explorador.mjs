@@ -134,6 +134,8 @@ async function iniciar() {
     instancia.exports._initialize();
     modelo = criarmodelo(instancia);
     await depois();
+    modelo.preparar();
+    await depois();
   } catch (e) {
     // The program's picture stands; only the explorer is missing, and says why.
     porid('ignorado').textContent = `The explorer could not run in this browser: ${e.message}`;

@@ -2,6 +2,7 @@
 // build use it: each call writes JSON into the module's memory, read here once.
 //
 //   criarmodelo(instancia) -> {
+//     preparar(): the program's picture drawn, which the first drawing would draw too;
 //     tabela() -> the table of choices: { escolhas, cantos, marcas };
 //     desenhar(valores) -> what the drawing came to, with `pixels`, the variant marked
 //       against the program's picture as RGBA for a canvas; valores are the choices, one a
@@ -17,6 +18,7 @@ export function criarmodelo(instancia) {
   const decodificador = new TextDecoder();
   const lido = (tamanho) => JSON.parse(decodificador.decode(new Uint8Array(m.memory.buffer, m.texto(), tamanho)));
   return {
+    preparar: () => m.preparar(),
     tabela: () => lido(m.tabela()),
     desenhar(valores) {
       valores.forEach((v, i) => m.escolher(i, v));
