@@ -104,7 +104,7 @@ function conferirpainel(painel, rotulo, pixel, onde, frases, { endereco, arestas
     });
   } else {
     verificar(n['Nearest edge'] && n['Nearest edge'].length === 1, `${rotulo}: a black pixel's numbers name no nearest edge`);
-    const distancia = /^(\d+) pixels?$/.exec(n['Distance']?.[0] ?? '');
+    const distancia = /^(\d+(?:\.\d+)?) pixels?$/.exec(n['Distance']?.[0] ?? '');
     verificar(distancia && (distancia[1] === '1') === !n['Distance'][0].endsWith('s'),
               `${rotulo}: the distance reads "${n['Distance']}"`);
   }
