@@ -6,10 +6,10 @@
 // place (prova.mjs, when the browser wrote other bytes), that one is pointed at, focused
 // and described as the one it replaced was.
 //
-//   apontar(moldura, descricao, { contado, apontou, sair })
+//   apontar(moldura, descricao, { contado, aproximou, apontou, sair })
 // `descricao` is the id of what tells how to point; contado() is the pixel whose story
-// is told, in either picture, or null; apontou(pixel) and sair() are told what the reader
-// did. A pixel is [row, column].
+// is told, in either picture, or null; aproximou() is told when a pointer comes over
+// the picture or the focus into it, apontou(pixel) and sair() what the reader did. A pixel is [row, column].
 import { LADO } from '../pagina.mjs';
 
 // The arrow keys' steps, in rows and columns.
@@ -21,7 +21,7 @@ export const quadrode = (moldura) => moldura.querySelector(':scope > :not(.sobre
 
 const limite = (v) => Math.min(LADO - 1, Math.max(0, v));
 
-export function apontar(moldura, descricao, { contado, apontou, sair }) {
+export function apontar(moldura, descricao, { contado, aproximou, apontou, sair }) {
   const preparar = () => {
     const quadro = quadrode(moldura);
     quadro.tabIndex = 0;
@@ -72,6 +72,7 @@ export function apontar(moldura, descricao, { contado, apontou, sair }) {
     pressionado = false;
   });
   moldura.addEventListener('dragstart', (evento) => evento.preventDefault());
+  for (const perto of ['pointerover', 'focusin']) moldura.addEventListener(perto, aproximou);
 
   // With no pixel chosen, the first key puts the cursor on the top left pixel; with one,
   // in either picture, it goes on from that one, and stops at the picture's edges.

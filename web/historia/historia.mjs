@@ -30,7 +30,6 @@ export function criarhistoria(modelo, tela, aoescolher) {
     'of which edge wrote it, or which came nearest, and with what numbers.';
   const legenda = document.querySelector('#explorador .legenda');
   legenda.after(dica);
-  const painel = criarpainel(legenda);
 
   let escolhido = null;
   let onde = null;
@@ -42,6 +41,31 @@ export function criarhistoria(modelo, tela, aoescolher) {
     variante: { moldura: porid('quadro-variante').parentElement, depois: dica, nome: 'the What if picture' },
   };
 
+  // The panel and what is drawn over the pictures are made when the reader comes near a
+  // picture (a pointer over it, the focus in it), or at the first story, not as the page
+  // starts: a page that nobody points at pays nothing for them. Coming near also makes
+  // the model's code ready with a first story, which takes a slow phone a moment, so
+  // that the reader's first step does not.
+  let painel = null;
+  function montar() {
+    if (painel !== null) return;
+    painel = criarpainel(legenda);
+    for (const q of Object.values(QUADROS)) q.sobreposicao = criarmarcas(q.moldura, tela);
+    // Onto the screen's pixels with the pictures, in the frame's own layout rather than
+    // one forced now.
+    requestAnimationFrame(() => {
+      for (const q of Object.values(QUADROS)) tela.acompanhar(q.moldura);
+    });
+  }
+  let pronto = false;
+  function aproximou() {
+    if (pronto) return;
+    pronto = true;
+    montar();
+    for (const q of Object.values(QUADROS)) q.sobreposicao.preparar();
+    modelo.historia(128, 171, true);
+  }
+
   // Tells the story of `pixel` in the picture `nome`, under that picture.
   function ir(pixel, nome) {
     const inicio = performance.now();
@@ -50,6 +74,7 @@ export function criarhistoria(modelo, tela, aoescolher) {
     escolhido = pixel;
     onde = nome;
     ultima = historia;
+    montar();
     if (painel.contar(historia, `Row ${historia.linha}, column ${historia.coluna}, in ${QUADROS[nome].nome}`,
                       QUADROS[nome].depois)) {
       // What stands below the panel moved: its pictures back onto the screen's pixels.
@@ -82,14 +107,15 @@ export function criarhistoria(modelo, tela, aoescolher) {
     ultima = null;
     onde = null;
     clearTimeout(falar);
+    if (painel === null) return;
     for (const q of Object.values(QUADROS)) q.sobreposicao.limpar();
     painel.fechar();
   }
 
   for (const [nome, q] of Object.entries(QUADROS)) {
-    q.sobreposicao = criarmarcas(q.moldura, tela);
     apontar(q.moldura, dica.id, {
       contado: () => escolhido,
+      aproximou,
       apontou: (pixel) => apontou(pixel, nome),
       sair() {
         deixar();
@@ -97,23 +123,11 @@ export function criarhistoria(modelo, tela, aoescolher) {
       },
     });
   }
-  // What is drawn over the pictures, onto the screen's pixels with them, in the frame's
-  // own layout rather than one forced now.
-  requestAnimationFrame(() => {
-    for (const q of Object.values(QUADROS)) tela.acompanhar(q.moldura);
-  });
-
-  // The first story makes the model's code and the canvases ready, which takes a slow
-  // phone a moment: done once the page is idle, not at the reader's first step.
-  (window.requestIdleCallback || setTimeout)(() => {
-    for (const q of Object.values(QUADROS)) q.sobreposicao.preparar();
-    modelo.historia(128, 171, true);
-  });
 
   // A new size of squares (a zoom, another screen): the marks drawn again, in the next
   // frame, once the stylesheet has the screen's new ratio.
   window.addEventListener('resize', () => requestAnimationFrame(() => {
-    painel.reajustar();
+    if (painel !== null) painel.reajustar();
     if (ultima !== null) QUADROS[onde].sobreposicao.marcar(ultima);
   }));
   // Another screen's ratio (a zoom, a window moved) may change the squares with no
