@@ -12,5 +12,9 @@ if (!Number.isSafeInteger(SEMENTE)) throw new Error(`CASA_SEMENTE is not a whole
 // input and the assertion it broke.
 export function afirmar(t, propriedade, vezes) {
   t.diagnostic(`${vezes} runs, starting from ${SEMENTE}`);
-  fc.assert(propriedade, { seed: SEMENTE, numRuns: vezes, includeErrorInReport: true });
+  const execucao = fc.check(propriedade, { seed: SEMENTE, numRuns: vezes });
+  if (execucao.failed) {
+    const quebrada = execucao.errorInstance instanceof Error ? execucao.errorInstance.message : `${execucao.errorInstance}`;
+    throw new Error(`${fc.defaultReportMessage(execucao)}\nThe assertion it broke: ${quebrada}`);
+  }
 }
