@@ -25,9 +25,21 @@
 
 namespace {
 
+// The builds for the other Linux processors, whose tests run under qemu's emulation,
+// sweep the picture at the program's choices alone (CASA_VARREDURA_DO_PROGRAMA): what the
+// sweep adds at each example is the story's accounting, integers over the model's own
+// drawing, told by the same compiled code that drew it; the native builds and
+// WebAssembly sweep every example.
+#ifdef CASA_VARREDURA_DO_PROGRAMA
+constexpr bool SO_DO_PROGRAMA = true;
+#else
+constexpr bool SO_DO_PROGRAMA = false;
+#endif
+
 // The program's choices and each example value of the table of choices.
 std::vector<modelo::Escolhas> escolhasdoreadme() {
     std::vector<modelo::Escolhas> todas{modelo::PROGRAMA};
+    if (SO_DO_PROGRAMA) return todas;
     for (const modelo::Opcao& o : modelo::OPCOES) {
         for (std::size_t e = 0; e < o.quantosExemplos; ++e) {
             modelo::Escolhas escolhas;
