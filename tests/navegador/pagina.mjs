@@ -96,10 +96,12 @@ try {
       if (quer('pagina')) for (const endereco of Object.keys(contexto.enderecos)) await conferir(motor, endereco);
       if (quer('explorador')) for (const endereco of Object.keys(contexto.enderecos)) await conferirexplorador(motor, endereco);
       if (!liberacao && quer('ligacoes')) await conferirligacoesquebradas(motor);
+      // The story, from http alone: it is the explorer's script, whose start from file://
+      // the explorer's checks prove, and asks for nothing the address could refuse.
       if (quer('historia')) {
-        for (const endereco of Object.keys(contexto.enderecos)) await conferirhistoria(motor, endereco);
+        await conferirhistoria(motor, 'http');
         if (!liberacao) {
-          for (const endereco of Object.keys(contexto.enderecos)) await conferirpixelsquebrados(motor, endereco);
+          await conferirpixelsquebrados(motor, 'http');
           await conferircursor(motor);
         }
       }
