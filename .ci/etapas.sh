@@ -1,6 +1,7 @@
 # What CI's scripts share, and packaging/release does not, sourced by each: a stage's
-# heading, the processor time, the wait for packages still being installed, and the
-# checks that more than one script makes of a program. It sources comum/comum.sh, what
+# heading, the processor time, the wait for what runs in the background (packages still
+# being installed, another part of CI), and the checks that more than one script makes
+# of a program. It sources comum/comum.sh, what
 # they share with the release. Needs bash 4.3 or later.
 # shellcheck shell=bash
 # shellcheck source=../comum/comum.sh
@@ -12,7 +13,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../comum/comum.sh"
 # this shell there.
 HERTZ=$(getconf CLK_TCK)
 # processador [PID]: the same for another shell of this script's (in a subshell, BASHPID).
-# shellcheck disable=SC2120  # .ci/run's background subshell passes its own.
+# shellcheck disable=SC2120  # .ci/run's background subshells pass their own.
 processador() {
   local campos
   read -ra campos < "/proc/${1:-$$}/stat"
@@ -20,22 +21,37 @@ processador() {
 }
 
 # etapa TEXT: a stage's heading, with how long the script had been running when it began,
-# and the processor time it had used by then, user and system.
+# and the processor time it had used by then, user and system. Where CASA_TEMPOS names a
+# file (.ci/run's), the stage's start is added to it as a line: the part of CI it belongs
+# to (CASA_PARTE, or the script's name), the time, the processor time so far, the stage;
+# terminar ends the part's last stage there. .ci/run's closing table is made from them.
 etapa() {
   local uso
   read -ra uso <<< "$(processador)"
   printf '\n== %s  [%d s; processor %d s + %d s]\n' "$*" "$SECONDS" $((uso[0] / 100)) $((uso[1] / 100))
+  anotar "$*" "${uso[@]}"
+}
+terminar() {
+  local uso
+  read -ra uso <<< "$(processador)"
+  anotar "" "${uso[@]}"
+}
+# anotar STAGE USER SYSTEM
+anotar() {
+  [ -n "${CASA_TEMPOS:-}" ] || return 0
+  printf '%s\t%s\t%s\t%s\t%s\n' "${CASA_PARTE:-${0##*/}}" "$EPOCHSECONDS" "$2" "$3" "$1" >> "$CASA_TEMPOS"
 }
 
-# esperarpacotes ROUND: where .ci/run is still installing packages in the background (it
-# names their folder CASA_PACOTES), waits until that round is in, and fails if it failed.
-esperarpacotes() {
-  [ -n "${CASA_PACOTES:-}" ] || return 0
+# esperarfundo NAME: where .ci/run has something running in the background under that
+# name (it names their folder CASA_FUNDO: a round of packages still installing, another
+# part of CI), waits until it is done, and fails if it failed.
+esperarfundo() {
+  [ -n "${CASA_FUNDO:-}" ] || return 0
   local comeco=$SECONDS estado
-  while [ ! -e "$CASA_PACOTES/$1.fim" ]; do sleep 1; done
-  read -r estado _ < "$CASA_PACOTES/$1.fim"
-  [ "$estado" -eq 0 ] || { tail -40 "$CASA_PACOTES/$1.log"; falha "the packages of round '$1' did not install"; }
-  echo "the packages of round '$1' are in: waited $((SECONDS - comeco)) s for them"
+  while [ ! -e "$CASA_FUNDO/$1.fim" ]; do sleep 1; done
+  read -r estado _ < "$CASA_FUNDO/$1.fim"
+  [ "$estado" -eq 0 ] || { tail -40 "$CASA_FUNDO/$1.log"; falha "'$1', in the background, failed"; }
+  echo "'$1', in the background, is done: waited $((SECONDS - comeco)) s for it"
 }
 
 # comcrlf LF.ppm CRLF.ppm: the picture as Windows' text mode writes it.

@@ -11,7 +11,15 @@ REGRA_I386=':qemu-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x0
 # registrarqemu ARCH...: qemu-user's names for processors (i386, aarch64, m68k, ...).
 # A rule already there that starts another qemu, such as the one of an older
 # qemu-user-static, is replaced: which qemu runs the programs is part of what is tested.
+# Scripts that run at once register under one lock, so that none finds a rule half
+# replaced, or registers one that another has just registered.
 registrarqemu() {
+  (
+    flock 8
+    registrarqemusozinho "$@"
+  ) 8> "${TMPDIR:-/tmp}/casa-binfmt.lock"
+}
+registrarqemusozinho() {
   local pasta=/proc/sys/fs/binfmt_misc arquitetura regra interpretador
   [ -e "$pasta/register" ] || mount -t binfmt_misc binfmt_misc "$pasta"
   for arquitetura in "$@"; do
