@@ -106,7 +106,9 @@ void numeros(const Canto (&cantos)[NUMERO_CANTOS], int topo, const char* classe,
             "cx=\"%.1f\" "
             "cy=\"%.1f\" r=\"3.5\" fill=\"%s\"/>\n",
             classe, i + 1, cantos[i].linha, cantos[i].coluna, l.x, l.y, fora ? DESTAQUE : TEXTO);
-        char numero[8];
+        // Room for any int, sign and all: at -O1 the compiler no longer sees that the
+        // corner's number is 1 to 7, and warns that a narrower buffer may cut it.
+        char numero[12];
         std::snprintf(numero, sizeof numero, "%d", i + 1);
         // 0.35 of the letter's height puts the digits' middle on the line.
         texto(l.x + lado * AO_LADO[i].x, l.y + lado * AO_LADO[i].y + 0.35 * LETRA, TEXTO, numero,
