@@ -2,7 +2,7 @@
 # heading, the processor time, the wait for what runs in the background (packages still
 # being installed, another part of CI), and the checks that more than one script makes
 # of a program. It sources comum/comum.sh, what
-# they share with the release. Needs bash 4.3 or later.
+# they share with the release. Needs bash 5.0 or later (EPOCHSECONDS).
 # shellcheck shell=bash
 # shellcheck source=../comum/comum.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../comum/comum.sh"
@@ -71,9 +71,14 @@ rodarwasm() {
 # runs, so that a program under it cannot tell it from `> /dev/null`; and, of the failed
 # closes of standard output, an interrupted one, which Node.js counts as done, and EIO,
 # which WASI's C library words its own way ("I/O error").
+# The tests write their outputs into the folder they run in: one of its own, as two
+# parts of CI may run them at once.
 fimafim() {
-  CASA_PROGRAMA=$1 "$RAIZ/build/testes/tests/testes" --gtest_brief=1 \
-    --gtest_filter='Programa*-Programa/EscritaQueFalha.*/closed_output:Programa/FechamentoDaSaida.*/interrupted:Programa/FechamentoDaSaida.*/io_error' \
-    > "$2" 2>&1 || { cat "$2"; falha "$1 failed the end-to-end tests"; }
+  local pasta
+  pasta=$(mktemp -d)
+  (cd "$pasta" && CASA_PROGRAMA=$1 "$RAIZ/build/testes/tests/testes" --gtest_brief=1 \
+    --gtest_filter='Programa*-Programa/EscritaQueFalha.*/closed_output:Programa/FechamentoDaSaida.*/interrupted:Programa/FechamentoDaSaida.*/io_error') \
+    > "$2" 2>&1 || { cat "$2"; rm -rf "$pasta"; falha "$1 failed the end-to-end tests"; }
+  rm -rf "$pasta"
   grep -E '\[  (PASSED|SKIPPED) +\]' "$2"
 }

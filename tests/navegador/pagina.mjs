@@ -11,7 +11,8 @@
 // --trocada names the page built with one pixel of its picture changed on purpose.
 //
 // In each engine the page is opened from 127.0.0.1 and from its folder (file://), and
-// held to the same checks: every pixel of the built picture is the native picture's; on
+// held from both to the same checks (the story's and the broken pixels', from 127.0.0.1
+// alone, prove nothing more from a file): every pixel of the built picture is the native picture's; on
 // the screen, each is a whole square of screen pixels, as large as the column allows;
 // the size and SHA-256 shown; the browser's own run, which must say it wrote the same
 // bytes; the download's name and bytes; no request outside the page's folder, no
