@@ -80,13 +80,8 @@ void numero(Texto& json, const char* nome, double valor, int bits) {
     json.escrever(",\"%s\":\"%s\"", nome, escrito);
 }
 
-}  // namespace
-
-std::size_t historiajson(const Historia& contada, char* texto, std::size_t tamanho) {
-    Texto json(texto, tamanho);
-    json.escrever("{\"linha\":%d,\"coluna\":%d,\"aceso\":%s,\"frases\":[", contada.linha,
-                  contada.coluna, contada.quantasEscritas > 0 ? "true" : "false");
-    narrar(contada, frases, sizeof frases);
+// The sentences written into frases, one line each, as the items of a JSON list.
+void separar(Texto& json) {
     bool primeira = true;
     for (char* frase = frases; *frase != '\0';) {
         char* fimdela = frase;
@@ -98,6 +93,16 @@ std::size_t historiajson(const Historia& contada, char* texto, std::size_t taman
         primeira = false;
         frase = depois == '\0' ? fimdela : fimdela + 1;
     }
+}
+
+}  // namespace
+
+std::size_t historiajson(const Historia& contada, char* texto, std::size_t tamanho) {
+    Texto json(texto, tamanho);
+    json.escrever("{\"linha\":%d,\"coluna\":%d,\"aceso\":%s,\"frases\":[", contada.linha,
+                  contada.coluna, contada.quantasEscritas > 0 ? "true" : "false");
+    narrar(contada, frases, sizeof frases);
+    separar(json);
     json.escrever("],\"arestas\":[");
     const int bitsT = contada.escolhas.parametro == Parametro::SIMPLES ? 24 : 53;
     for (std::size_t i = 0; i < contada.quantasEscritas; ++i) {
@@ -133,7 +138,7 @@ std::size_t historiajson(const Historia& contada, char* texto, std::size_t taman
         json.escrever("null");
     }
     json.escrever(",\"rastro\":[");
-    primeira = true;
+    bool primeira = true;
     for (std::int32_t linha = 0; linha < ALTURA; ++linha) {
         for (std::int32_t coluna = 0; coluna < LARGURA; ++coluna) {
             if ((contada.arestas[linha][coluna] & contada.contadas) == 0) continue;
@@ -142,6 +147,33 @@ std::size_t historiajson(const Historia& contada, char* texto, std::size_t taman
             primeira = false;
         }
     }
+    json.escrever("]}");
+    return json.usados();
+}
+
+std::size_t momentojson(const Momento& contado, char* texto, std::size_t tamanho) {
+    Texto json(texto, tamanho);
+    const Amostra& s = contado.amostra;
+    const Aresta& aresta = ARESTAS[contado.aresta];
+    json.escrever(
+        "{\"numero\":%d,\"total\":%d,\"aresta\":%d,\"de\":%d,\"ate\":%d,\"indice\":%d,"
+        "\"amostras\":%lld,\"t\":\"",
+        contado.numero, contado.total, static_cast<int>(contado.aresta), aresta.de + 1,
+        aresta.ate + 1, s.indice, static_cast<long long>(contado.amostrasDaAresta));
+    char exato[1400];
+    decimalexato(s.t, exato, sizeof exato);
+    json.escrever("%s\"", exato);
+    numero(json, "tcontado", s.t, contado.escolhas.parametro == Parametro::SIMPLES ? 24 : 53);
+    numero(json, "linhaponto", s.linha, 53);
+    numero(json, "colunaponto", s.coluna, 53);
+    json.escrever(
+        ",\"linhainteira\":%d,\"colunainteira\":%d,\"endereco\":%lld,\"caiu\":%lld,"
+        "\"acesos\":%d,\"novo\":%s,\"frases\":[",
+        s.linhaInteira, s.colunaInteira,
+        static_cast<long long>(std::int64_t{s.linhaInteira} * LARGURA + s.colunaInteira),
+        static_cast<long long>(s.caiu), contado.acesos, contado.novo ? "true" : "false");
+    narrarmomento(contado, frases, sizeof frases);
+    separar(json);
     json.escrever("]}");
     return json.usados();
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "cronologia.hpp"
 #include "escolhas.hpp"
 #include "historia.hpp"
 #include "modelo.hpp"
@@ -33,5 +34,14 @@ std::size_t resultadojson(const Escolhas& escolhas, const Casa& variante, char* 
 // Numbers that must be exact are strings. Returns the length; where it did not fit in
 // `tamanho` bytes with its NUL, the text is cut and the length is tamanho - 1.
 std::size_t historiajson(const Historia& contada, char* texto, std::size_t tamanho);
+
+// One sample of the drawing in time as JSON, for the page's "Watch it draw" and its tests:
+//   {"numero", "total", "aresta" (its index in ARESTAS), "de", "ate" (corners from 1),
+//    "indice" (on its edge), "amostras" (the edge's), "t" (exact) and "tcontado"
+//    (shortest in its type), "linhaponto", "colunaponto" (shortest), "linhainteira",
+//    "colunainteira", "endereco", "caiu" (the pixel's number, -1 where the write was
+//    dropped), "acesos", "novo", "frases": [narrarmomento's sentences, one an item]}
+// Returns the length, cut as historiajson's.
+std::size_t momentojson(const Momento& contado, char* texto, std::size_t tamanho);
 
 }  // namespace modelo

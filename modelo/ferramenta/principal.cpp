@@ -13,9 +13,8 @@ struct Subcomando {
 };
 
 constexpr Subcomando SUBCOMANDOS[] = {
-    {"json", ferramenta::json},
-    {"historia", ferramenta::historia},
-    {"tabela", ferramenta::tabela},
+    {"json", ferramenta::json},           {"amostra", ferramenta::amostra},
+    {"historia", ferramenta::historia},   {"tabela", ferramenta::tabela},
     {"variantes", ferramenta::variantes},
 };
 
@@ -27,6 +26,9 @@ constexpr const char USO[] =
     "       casa-modelo historia ROW,COLUMN [CHOICE=VALUE ...]\n"
     "         the story of one pixel of that house, in words: the samples that land on it\n"
     "         and where they were aimed, or the nearest pixel that samples land on\n"
+    "       casa-modelo amostra N [CHOICE=VALUE ...]\n"
+    "         sample N of that house's drawing (numbered from 0, in the order drawn), in\n"
+    "         words: its edge, t, its point, where it lands, and the pixels lit so far\n"
     "       casa-modelo tabela\n"
     "         the table of choices the web page is built from, as JSON\n"
     "       casa-modelo variantes FOLDER\n"
