@@ -49,6 +49,7 @@ bool momento(const Escolhas& escolhas, std::int32_t numero, Momento& contado) {
     contado.total = registro.total;
     contado.aresta = a;
     contado.amostrasDaAresta = redesenhar(a, procura).amostras;
+    contado.pousadasDaAresta = registro.pousadas[a];
     contado.lugar = registro.lugares[a];
     contado.amostra = procura.achada;
     contado.acesos = registro.acesosAte[numero];
@@ -62,7 +63,14 @@ std::size_t narrarmomento(const Momento& contado, char* texto, std::size_t taman
     frase.escrever("Sample %d of the drawing's %d (numbered from 0) is sample %d of the %lld of ",
                    contado.numero, contado.total, s.indice,
                    static_cast<long long>(contado.amostrasDaAresta));
-    nomeararesta(frase, contado.lugar, contado.aresta);
+    // An edge none of whose samples landed is nowhere in the picture, not in its middle.
+    if (contado.pousadasDaAresta > 0) {
+        nomeararesta(frase, contado.lugar, contado.aresta);
+    } else {
+        const Aresta& aresta = ARESTAS[contado.aresta];
+        frase.escrever("%s (corner %d to corner %d, none of whose samples land in the picture)",
+                       aresta.nome, aresta.de + 1, aresta.ate + 1);
+    }
     fim(frase);
     frase.escrever("It has ");
     contaramostra(frase, contado.escolhas.parametro, s);

@@ -41,10 +41,12 @@ struct Momento {
     // Its number in the drawing, and the drawing's samples.
     std::int32_t numero;
     std::int32_t total;
-    // Its edge, the edge's samples and where they landed on the whole; the sample itself
-    // (its index on its edge, t, the point, truncated, where it landed).
+    // Its edge, the edge's samples, how many of them landed in the picture and where on
+    // the whole; the sample itself (its index on its edge, t, the point, truncated, where
+    // it landed).
     std::size_t aresta;
     std::int64_t amostrasDaAresta;
+    std::int64_t pousadasDaAresta;
     Lugar lugar;
     Amostra amostra;
     // Pixels lit once it had written, and whether it lit one that none before it had.

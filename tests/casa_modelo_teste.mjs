@@ -39,13 +39,26 @@ test('bad usage stops with status 2, the reason and the usage, and writes nothin
     [['historia', '1,'], /historia takes a pixel ROW,COLUMN/],
     [['historia', 'pi=true'], /historia takes a pixel ROW,COLUMN/],
     [['historia', '1,2', 'pi=3'], /not a choice: pi=3/],
+    [['amostra'], /amostra takes a sample's number, 0 to 59999: none given/],
+    [['amostra', '60000'], /amostra takes a sample's number, 0 to 59999: 60000/],
+    [['amostra', '60005'], /amostra takes a sample's number, 0 to 59999: 60005/],
+    [['amostra', '60006', 't=double'], /amostra takes a sample's number, 0 to 60005: 60006/],
+    [['amostra', '-1'], /amostra takes a sample's number/],
+    [['amostra', '+1'], /amostra takes a sample's number/],
+    [['amostra', '1.5'], /amostra takes a sample's number/],
+    [['amostra', '1e3'], /amostra takes a sample's number/],
+    [['amostra', ' 1'], /amostra takes a sample's number/],
+    [['amostra', '000001'], /amostra takes a sample's number/],
+    [['amostra', '4294967296'], /amostra takes a sample's number/],
+    [['amostra', 'pi=true'], /amostra takes a sample's number/],
+    [['amostra', '1', 'angle=360'], /not a choice: angle=360/],
   ];
   for (const [argumentos, razao] of casos) {
     const feito = correr(argumentos);
     const rotulo = `casa-modelo ${argumentos.join(' ')}`;
     assert.equal(feito.status, 2, rotulo);
     assert.match(feito.stderr, razao, rotulo);
-    assert.match(feito.stderr, /usage: casa-modelo json .*\n(.*\n)*\s+casa-modelo historia ROW,COLUMN .*\n(.*\n)*\s+casa-modelo tabela\n(.*\n)*\s+casa-modelo variantes FOLDER\n/,
+    assert.match(feito.stderr, /usage: casa-modelo json .*\n(.*\n)*\s+casa-modelo historia ROW,COLUMN .*\n(.*\n)*\s+casa-modelo amostra N .*\n(.*\n)*\s+casa-modelo tabela\n(.*\n)*\s+casa-modelo variantes FOLDER\n/,
                  rotulo);
     assert.equal(feito.stdout, '', rotulo);
   }
@@ -107,6 +120,30 @@ test('historia tells a pixel\'s story in sentences, lit where json\'s picture ha
   assert.match(recortada.stdout, /^Row 128, column 63 is black: no sample lands on it\.\nNot one sample lands anywhere in this picture\.\n$/);
 });
 
+test('amostra tells one sample of the drawing in sentences, numbered across the edges, following the choices', () => {
+  // The first and the last sample of each state, and the first of the second edge: each
+  // names its edge, and ends on the pixels lit so far, which at the last sample are the
+  // picture's lit pixels (json's "coloridos").
+  for (const [choices, total] of [[[], 60000], [['t=double'], 60006], [['angle=179'], 60000]]) {
+    const porAresta = total / 6;
+    const coloridos = JSON.parse(correr(['json', ...choices]).stdout).coloridos;
+    for (const [numero, aresta, indice] of [[0, 0, 0], [porAresta, 1, 0], [total - 1, 5, porAresta - 1]]) {
+      const rotulo = `amostra ${numero} ${choices.join(' ')}`;
+      const feito = correr(['amostra', String(numero), ...choices]);
+      assert.equal(feito.status, 0, feito.stderr);
+      const linhas = feito.stdout.split('\n');
+      assert.equal(linhas.pop(), '', 'each sentence ends its line');
+      assert.ok(linhas.every((l) => /^[A-Z0-9].*\.$/.test(l)), feito.stdout);
+      assert.ok(linhas[0].startsWith(`Sample ${numero} of the drawing's ${total} (numbered from 0) is sample ${indice} of the ${porAresta} of ${['the roof\'s left side', 'the roof\'s right side'][aresta] ?? 'the floor'} `), `${rotulo}: ${linhas[0]}`);
+      const acesos = Number(/^(\d+) pixels? (are|is) lit so far\.$/.exec(linhas.at(-1))?.[1]);
+      if (numero === total - 1) assert.equal(acesos, coloridos, rotulo);
+      else assert.ok(acesos > 0 && acesos < coloridos, rotulo);
+    }
+  }
+  // A number may have leading zeros, up to as many digits as the last sample's.
+  assert.equal(correr(['amostra', '05001']).stdout, correr(['amostra', '5001']).stdout);
+});
+
 test('variantes writes one picture for each example and prints their table', () => {
   const pasta = mkdtempSync(path.join(tmpdir(), 'casa-modelo-'));
   try {
@@ -131,7 +168,7 @@ test('a write that fails is status 1: a folder that is not there, a full standar
   if (!existsSync('/dev/full')) return;
   const cheio = openSync('/dev/full', 'w');
   try {
-    for (const argumentos of [['json'], ['tabela'], ['historia', '0,0']]) {
+    for (const argumentos of [['json'], ['tabela'], ['historia', '0,0'], ['amostra', '0']]) {
       assert.equal(correr(argumentos, { stdio: ['ignore', cheio, 'pipe'] }).status, 1, argumentos.join(' '));
     }
   } finally {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "cronologia.hpp"
 #include "escolhas.hpp"
 #include "explicacao.hpp"
 #include "historia.hpp"
@@ -86,6 +87,37 @@ TEST(Json, TheStoryGivesItsOwnSentencesAndTrail) {
         ++pares;
     EXPECT_EQ(pares, pixels - 1);
     EXPECT_EQ(texto.find("[160,159]", texto.find("\"rastro\":")), std::string::npos);
+}
+
+// One sample of the drawing in time: its numbers, exact where they must be, and its
+// sentences narrarmomento's lines; a dropped sample lands at -1.
+TEST(Json, OneSampleGivesItsNumbersAndSentences) {
+    static char frases[1 << 13];
+    static char json[1 << 16];
+    modelo::Momento m;
+    ASSERT_TRUE(modelo::momento(modelo::PROGRAMA, 5001, m));
+    const std::string linhas(frases, modelo::narrarmomento(m, frases, sizeof frases));
+    const std::string texto(json, modelo::momentojson(m, json, sizeof json));
+    for (const char* parte :
+         {"{\"numero\":5001,\"total\":60000,\"aresta\":0,\"de\":1,\"ate\":2,\"indice\":5001,"
+          "\"amostras\":10000,\"t\":\"0.500070631504058837890625\",\"tcontado\":\"0.50007063\","
+          "\"linhaponto\":\"159.00452041625977\",\"colunaponto\":\"415.4955502152443\","
+          "\"linhainteira\":159,\"colunainteira\":415,\"endereco\":41119,\"caiu\":41119,"
+          "\"acesos\":65,\"novo\":true,\"frases\":[\"Sample 5001 of the drawing's 60000"}) {
+        EXPECT_NE(texto.find(parte), std::string::npos) << texto;
+    }
+    std::string esperadas = "\"frases\":[\"";
+    for (const char c : linhas.substr(0, linhas.size() - 1))
+        esperadas += c == '\n' ? "\",\"" : std::string(1, c);
+    EXPECT_NE(texto.find(esperadas + "\"]}"), std::string::npos) << texto;
+
+    modelo::Escolhas virada;
+    modelo::definir(modelo::Escolha::ANGULO, 179, virada);
+    ASSERT_TRUE(modelo::momento(virada, 39921, m));
+    const std::string caida(json, modelo::momentojson(m, json, sizeof json));
+    EXPECT_NE(caida.find("\"endereco\":-87,\"caiu\":-1,\"acesos\":507,\"novo\":false"),
+              std::string::npos)
+        << caida;
 }
 
 }  // namespace
