@@ -21,9 +21,10 @@
 namespace {
 
 // The other Linux processors' builds, whose tests run under qemu's emulation, hold the
-// timeline to every pixel's story at the program's choices alone, as the story's own
-// sweep does there (historia_teste.cpp); the replay, which is cheap, runs at every
-// example everywhere.
+// timeline to the story of one pixel in 8 at the program's choices alone, where the story's
+// own sweep also narrows (historia_teste.cpp): each story draws its edges again, and the
+// two tell of one kept drawing with the same compiled code. The replay and the table,
+// which are where the processors' arithmetic shows, run whole everywhere.
 #ifdef CASA_VARREDURA_DO_PROGRAMA
 constexpr bool HISTORIAS_DO_PROGRAMA = true;
 #else
@@ -116,7 +117,8 @@ TEST(Cronologia, EachSampleLandsWhereTheStoryOfItsPixelSays) {
         const std::vector<std::int32_t> pousos(c.pousos, c.pousos + c.total);
         modelo::Historia h;
         std::int32_t contados = 0;
-        for (std::int32_t p = 0; p < ALTURA * LARGURA; ++p) {
+        const std::int32_t passo = HISTORIAS_DO_PROGRAMA ? 8 : 1;
+        for (std::int32_t p = 0; p < ALTURA * LARGURA; p += passo) {
             ASSERT_TRUE(modelo::historia(escolhas, p / LARGURA, p % LARGURA, h));
             for (std::size_t i = 0; i < h.quantasEscritas; ++i) {
                 const modelo::Escrita& e = h.escritas[i];
@@ -148,9 +150,9 @@ TEST(Cronologia, EachSampleLandsWhereTheStoryOfItsPixelSays) {
                 EXPECT_EQ(m.amostra.caiu, e.amostra.caiu);
             }
         }
-        // Every sample that landed is some pixel's.
+        // Every sample that landed is some pixel's, of those asked.
         std::int32_t pousadas = 0;
-        for (const std::int32_t p : pousos) pousadas += p >= 0 ? 1 : 0;
+        for (const std::int32_t p : pousos) pousadas += p >= 0 && p % passo == 0 ? 1 : 0;
         EXPECT_EQ(contados, pousadas);
     }
 }
