@@ -15,7 +15,7 @@ struct Subcomando {
 constexpr Subcomando SUBCOMANDOS[] = {
     {"json", ferramenta::json},           {"amostra", ferramenta::amostra},
     {"historia", ferramenta::historia},   {"tabela", ferramenta::tabela},
-    {"variantes", ferramenta::variantes},
+    {"variantes", ferramenta::variantes}, {"animacao", ferramenta::animacao},
 };
 
 constexpr const char USO[] =
@@ -32,7 +32,9 @@ constexpr const char USO[] =
     "       casa-modelo tabela\n"
     "         the table of choices the web page is built from, as JSON\n"
     "       casa-modelo variantes FOLDER\n"
-    "         the README's \"What if\" pictures written into FOLDER, and their table printed\n";
+    "         the README's \"What if\" pictures written into FOLDER, and their table printed\n"
+    "       casa-modelo animacao FILE\n"
+    "         the program's house drawn sample by sample, as an animated SVG written to FILE\n";
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 namespace ferramenta {
 
 int amostra(int argc, char** argv);
+int animacao(int argc, char** argv);
 int historia(int argc, char** argv);
 int json(int argc, char** argv);
 int tabela(int argc, char** argv);
