@@ -1,13 +1,17 @@
 // The explorer's address (#pi=true&angle=179): the choices it names, read from whatever
 // text the sender of a link wrote, and written back as the shortest address of a state;
-// and the pixel whose story is told, pixel=ROW,COLUMN. Made of the model's table of
-// choices, so that tests/endereco_teste.mjs holds it to the table that `casa-modelo
-// tabela` prints.
+// the pixel whose story is told, pixel=ROW,COLUMN; and the sample of the drawing watched,
+// sample=N. Made of the model's table of choices, so that tests/endereco_teste.mjs holds
+// it to the table that `casa-modelo tabela` prints.
 //
-//   criarendereco(escolhas) -> { lerendereco, escreverendereco }
-//   lerendereco(hash) -> { estado: { valores }, pixel: [row, column] or null, ignorados: [words] }
-//   escreverendereco(estado, pixel) -> 'pi=true&angle=179&pixel=158,45' (no '#'; '' for
-//                                      the program's choices and no pixel)
+//   criarendereco(escolhas, totalde) -> { lerendereco, escreverendereco }
+//   lerendereco(hash) -> { estado: { valores }, pixel: [row, column] or null,
+//                          amostra: a sample's number or null, ignorados: [words] }
+//   escreverendereco(estado, pixel, amostra) -> 'pi=true&angle=179&pixel=158,45&sample=30000'
+//     (no '#'; '' for the program's choices, no pixel and no sample)
+//
+// totalde(estado) is the number of samples of the drawing with that state's choices, which
+// a sample must be below; asked only of an address that names one.
 //
 // A state holds, for each row of `escolhas` in its order, the choice as a whole number: a
 // switch's 0 (the program's word) or 1, a number's own value.
@@ -19,6 +23,9 @@ const ENDERECO_MAXIMO = 512;
 const MOSTRADO_MAXIMO = 24;
 
 const CHAVE_PIXEL = 'pixel';
+const CHAVE_AMOSTRA = 'sample';
+// A sample's number has no more digits than this: the longest drawing has 60006 samples.
+const DIGITOS_AMOSTRA = 6;
 
 function curto(texto) {
   return texto.length > MOSTRADO_MAXIMO ? `${texto.slice(0, MOSTRADO_MAXIMO)}…` : texto;
@@ -63,22 +70,26 @@ function lerpixel(texto) {
   return linha < LADO && coluna < LADO ? [linha, coluna] : null;
 }
 
-export function criarendereco(escolhas) {
+export function criarendereco(escolhas, totalde = () => 0) {
   const programa = escolhas.map((e) => e.programa);
 
   // The choices an address names, the pixel, and what of it was ignored, in words. Never
   // throws. A part that cannot be read leaves its choice as the program's; where a key
-  // comes twice, the last one counts; a pixel that cannot be read, or a second one, is
-  // left out, as if the address did not hold it.
+  // comes twice, the last one counts; a pixel or a sample that cannot be read, or a
+  // second one, is left out, as if the address did not hold it. A sample is held to the
+  // drawing of the choices the whole address names, wherever it stands among them.
   function lerendereco(hash) {
     const estado = { valores: programa.slice() };
     let pixel = null;
+    let amostra = null;
     const ignorados = [];
     const texto = hash.replace(/^#/, '');
     if (texto.length > ENDERECO_MAXIMO) {
       ignorados.push(`an address of ${texto.length} characters, too long to be a choice`);
-      return { estado, pixel, ignorados };
+      return { estado, pixel, amostra, ignorados };
     }
+    let amostras = 0;
+    let parteamostra = null;
     for (const parte of texto.split('&')) {
       if (parte === '') continue;
       const igual = parte.indexOf('=');
@@ -99,6 +110,17 @@ export function criarendereco(escolhas) {
         }
         continue;
       }
+      if (chave === CHAVE_AMOSTRA) {
+        // Told of in the address's order, once the choices are all read.
+        const lugar = ignorados.length;
+        ignorados.push(null);
+        if (++amostras > 1) {
+          ignorados[lugar] = `“${curto(parte)}” (a second sample)`;
+        } else {
+          parteamostra = { parte, valor, lugar };
+        }
+        continue;
+      }
       const i = escolhas.findIndex((e) => e.nome === chave);
       if (i < 0) {
         ignorados.push(`“${curto(parte)}” (not a choice)`);
@@ -110,16 +132,29 @@ export function criarendereco(escolhas) {
       estado.valores[i] = lido < 0 ? programa[i] : lido;
       if (lido < 0) ignorados.push(`“${curto(parte)}” (${valor === null ? 'not readable' : valoresde(escolhas[i])})`);
     }
-    return { estado, pixel, ignorados };
+    if (parteamostra !== null) {
+      const { parte, valor, lugar } = parteamostra;
+      const ultima = totalde(estado) - 1;
+      const inteira = valor !== null && new RegExp(`^[0-9]{1,${DIGITOS_AMOSTRA}}$`).test(valor);
+      if (inteira && Number(valor) <= ultima) {
+        amostra = Number(valor);
+      } else {
+        ignorados[lugar] = `“${curto(parte)}” (a sample is a whole number from 0 to ${ultima}` +
+                           `${estado.valores.every((v, i) => v === programa[i]) ? '' : ' with these choices'})`;
+      }
+    }
+    return { estado, pixel, amostra, ignorados: ignorados.filter((i) => i !== null) };
   }
 
-  // The address of a state, with its pixel if any: only what differs from the program's.
-  function escreverendereco(estado, pixel = null) {
+  // The address of a state, with its pixel and its sample if any: only what differs from
+  // the program's.
+  function escreverendereco(estado, pixel = null, amostra = null) {
     const partes = [];
     escolhas.forEach((e, i) => {
       if (estado.valores[i] !== e.programa) partes.push(`${e.nome}=${escrevervalor(e, estado.valores[i])}`);
     });
     if (pixel) partes.push(`${CHAVE_PIXEL}=${pixel[0]},${pixel[1]}`);
+    if (amostra !== null) partes.push(`${CHAVE_AMOSTRA}=${amostra}`);
     return partes.join('&');
   }
 

@@ -3,9 +3,10 @@
 // on, switched by the reader, and the house that the model of the program draws then,
 // marked against the program's own picture, with its counts, its turned corners and the
 // model's sentence for each switched choice; and the story of any pixel of either
-// picture (historia/). The choices live in the page's address (#pi=true&angle=179), so
-// that a link shows one variant and the back button goes back through them; the pixel
-// whose story is told too (&pixel=158,45), replaced as it moves.
+// picture (historia/); and the drawing of the chosen house watched sample by sample
+// (desenho/). The choices live in the page's address (#pi=true&angle=179), so that a link
+// shows one variant and the back button goes back through them; the pixel whose story is
+// told too (&pixel=158,45), and the sample watched (&sample=30000), replaced as they move.
 //
 // The model is explorador.wasm, whose bytes the build hands this script as base64; its
 // table of choices gives each choice's controls in the page (a switch escolha-NAME, or a
@@ -14,6 +15,7 @@
 import MODULO from 'casa:explorador';
 import { decodificarbase64 } from './base64.mjs';
 import { pedir } from './canal.mjs';
+import { criardesenho } from './desenho/desenho.mjs';
 import { criarendereco } from './endereco.mjs';
 import { criarligacao } from './historia/ligacao.mjs';
 import { criarhistoria } from './historia/historia.mjs';
@@ -32,7 +34,7 @@ const mesmo = (a, b) => a.valores.every((v, i) => v === b.valores[i]);
 // second.
 async function criarexplorador(modelo, tela) {
   const { escolhas, marcas: cores } = modelo.tabela();
-  const { lerendereco, escreverendereco } = criarendereco(escolhas);
+  const { lerendereco, escreverendereco } = criarendereco(escolhas, (estado) => modelo.total(estado.valores));
   // The legend's colours are the model's own.
   for (const amostra of document.querySelectorAll('#explorador [data-marca]')) {
     amostra.style.backgroundColor = `rgb(${cores[Number(amostra.dataset.marca)].join(', ')})`;
@@ -40,8 +42,19 @@ async function criarexplorador(modelo, tela) {
   await depois();
   let atual = null;
   let ligacao = null;
-  const narrador = criarhistoria(modelo, tela, () => ligacao.guardar(atual));
-  ligacao = criarligacao(narrador, escreverendereco);
+  const desenho = criardesenho(modelo, tela, {
+    cor: cores[1], antes: porid('explorador'), guardar: () => ligacao.guardar(atual),
+    endereco: (amostra, pixel) => `#${escreverendereco(atual, pixel, amostra)}`,
+  });
+  // The story's sample numbers lead to the sample, where the story is of What if's picture
+  // (or of the program's, at its choices, where the two are one).
+  const levar = (aresta, indice) => {
+    if (narrador.onde() !== 'variante' && escreverendereco(atual) !== '') return null;
+    const numero = desenho.numerode(aresta.de, aresta.ate, indice);
+    return numero === null ? null : ligacao.endereco(atual, numero);
+  };
+  const narrador = criarhistoria(modelo, tela, () => ligacao.guardar(atual), levar);
+  ligacao = criarligacao(narrador, escreverendereco, desenho.amostra);
 
   // Draws the state with the model and shows it: the canvas, the counts, the corners and
   // the sentences. `inicio` is when the change that asked for it happened.
@@ -66,6 +79,7 @@ async function criarexplorador(modelo, tela) {
       return item;
     }));
     porid('sem-frases').hidden = r.frases.length > 0;
+    desenho.atualizar(r);
     quadro.setAttribute('aria-label', `The house as the model draws it with these choices, marked against the ` +
       `program's picture: ${r.coloridos} coloured pixels, ${r.diferentes} of them or of the program's not in the other.`);
 
@@ -91,13 +105,14 @@ async function criarexplorador(modelo, tela) {
   // From the address, at the start and whenever it changes (a link, the back button).
   function seguirendereco() {
     const inicio = performance.now();
-    const { estado, pixel, ignorados } = lerendereco(location.hash);
+    const { estado, pixel, amostra, ignorados } = lerendereco(location.hash);
     const aviso = porid('ignorado');
     aviso.textContent = ignorados.length === 0 ? ''
       : `Ignored from the address, and the page shown as without it: ${ignorados.join('; ')}.`;
     aviso.hidden = ignorados.length === 0;
     if (atual === null || !mesmo(estado, atual)) mostrar(estado, inicio);
     ligacao.seguir(pixel);
+    desenho.seguir(amostra);
   }
 
   // A change of a control: drawn at once; the address follows, one step of the history
@@ -110,6 +125,7 @@ async function criarexplorador(modelo, tela) {
   }
 
   return {
+    desenho,
     comecar() {
       seguirendereco();
       // A switch changes at once; a slider as it moves, and once more when let go.
@@ -153,6 +169,7 @@ async function iniciar() {
   // Shown, and laid out in a frame of the browser's own, before its picture is put on
   // the screen's pixels.
   porid('explorador').hidden = false;
+  explorador.desenho.mostrar();
   await pintado();
   tela.acompanhar(porid('quadro-variante').parentElement);
   performance.mark('casa:explorador');

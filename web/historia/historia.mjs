@@ -4,11 +4,13 @@
 // while the picture shows the pixel and, faintly, the other pixels those edges wrote
 // (marcas.mjs).
 //
-//   criarhistoria(modelo, tela, aoescolher) -> { ir(pixel, onde), atualizar(), pixel(), onde() }
+//   criarhistoria(modelo, tela, aoescolher, levar) -> { ir(pixel, onde), atualizar(), pixel(), onde() }
 //
 // `modelo` is the explorer's model (modelo.mjs) and `tela` the page's squares
 // (quadro.mjs); `aoescolher()` is told once the cursor rests on a pixel the reader chose,
-// and when the reader leaves (Escape). pixel() and onde() say which pixel, in which
+// and when the reader leaves (Escape); levar(aresta, indice) is the address of sample
+// `indice` of one of the story's edges, where the page can show it, or null (painel.mjs).
+// pixel() and onde() say which pixel, in which
 // picture, or null. A pixel is [row, column]; `onde` is 'programa' (the program's
 // picture) or 'variante' (What if's). ir(null) leaves.
 import { porid } from '../pagina.mjs';
@@ -20,7 +22,7 @@ import { criarpainel } from './painel.mjs';
 // may refuse a page that replaces its address at every step (WebKit allows 100 in 30 s).
 const REPOUSO_MS = 300;
 
-export function criarhistoria(modelo, tela, aoescolher) {
+export function criarhistoria(modelo, tela, aoescolher, levar = () => null) {
   // How to point, which each picture names as its description; the page holds it only
   // where this script runs, and says without it that it needs JavaScript.
   const dica = document.createElement('p');
@@ -49,7 +51,7 @@ export function criarhistoria(modelo, tela, aoescolher) {
   let painel = null;
   function montar() {
     if (painel !== null) return;
-    painel = criarpainel(legenda);
+    painel = criarpainel(legenda, levar);
     for (const q of Object.values(QUADROS)) q.sobreposicao = criarmarcas(q.moldura, tela);
     // Onto the screen's pixels with the pictures, in the frame's own layout rather than
     // one forced now.

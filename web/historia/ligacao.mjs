@@ -5,18 +5,21 @@
 // with other choices, would open another story than the one the reader saw, and is left
 // out.
 //
-//   criarligacao(narrador, escreverendereco) -> {
+//   criarligacao(narrador, escreverendereco, amostra) -> {
 //     mudar(estado): the address of a change of a control, one step of the history;
-//     guardar(estado): the address keeps the pixel told now, in place of the one it had,
-//       so that moving the cursor fills no history;
+//     guardar(estado): the address keeps the pixel told now and the sample watched, in
+//       place of those it had, so that moving the cursor or the sample fills no history;
+//     endereco(estado, amostra) -> '#...': the address of the pixel told now with another
+//       sample;
 //     seguir(pixel): the address changed (a link, the back button): the pixel it names
 //       told in What if's picture, or the story left where it names none; an address
 //       the page wrote itself for a change of a control leaves the story as it is;
 //   }
 // `narrador` tells the story (historia.mjs); escreverendereco is the address's writer
-// (endereco.mjs).
+// (endereco.mjs); amostra() is the sample of the drawing watched, which every address the
+// page writes keeps, or null.
 
-export function criarligacao(narrador, escreverendereco) {
+export function criarligacao(narrador, escreverendereco, amostra = () => null) {
   // The address the page itself last wrote for a change of a control, until it is followed.
   let escrito = null;
   const enderecoatual = () => location.hash.replace(/^#/, '');
@@ -28,14 +31,15 @@ export function criarligacao(narrador, escreverendereco) {
 
   return {
     mudar(estado) {
-      const endereco = escreverendereco(estado, pixeldoendereco(estado));
+      const endereco = escreverendereco(estado, pixeldoendereco(estado), amostra());
       if (endereco !== enderecoatual()) {
         escrito = endereco;
         location.hash = endereco;
       }
     },
+    endereco: (estado, numero) => `#${escreverendereco(estado, pixeldoendereco(estado), numero)}`,
     guardar(estado) {
-      const endereco = escreverendereco(estado, pixeldoendereco(estado));
+      const endereco = escreverendereco(estado, pixeldoendereco(estado), amostra());
       history.replaceState(history.state, '', `${location.pathname}${location.search}${endereco ? `#${endereco}` : ''}`);
     },
     seguir(pixel) {

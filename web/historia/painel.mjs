@@ -5,7 +5,7 @@
 // that what stands below it, the What if picture among it, does not move at each step;
 // at rest it is as tall as its story again.
 //
-//   criarpainel(apos) -> {
+//   criarpainel(apos, levar) -> {
 //     contar(historia, titulo, depois): the story shown, the panel after `depois`;
 //       returns true where the panel was moved there or shown, which moves what stands
 //       below it;
@@ -14,7 +14,8 @@
 //     fechar(): nothing shown or said;
 //     elemento: the panel;
 //   }
-// The live region goes after `apos`.
+// The live region goes after `apos`. The samples of each edge are links where
+// levar(aresta, indice) gives an address for them (the sample watched), else text.
 import { contagem } from '../pagina.mjs';
 import { razao } from '../razao.mjs';
 
@@ -32,7 +33,8 @@ const ESTILO = `
 // The numbers, one column an edge (or the nearest one, for a black pixel).
 const LINHAS_ACESA = [
   ['Edge', (a) => `corner ${a.de} to corner ${a.ate}`],
-  ['Samples that land', (a) => `${a.quantas} of ${a.amostras}: ${a.primeira} to ${a.ultima}`],
+  ['Samples that land', (a, levar) => [`${a.quantas} of ${a.amostras}: `, levar(a, a.primeira), ' to ',
+                                       levar(a, a.ultima)]],
   ['The first one\'s t', (a) => a.t],
   ['t as counted', (a) => a.tcontado],
   ['Its point', (a) => `row ${a.linhaponto}, column ${a.colunaponto}`],
@@ -49,12 +51,22 @@ const LINHAS_APAGADA = [
 
 const celula = (tipo, texto) => {
   const c = document.createElement(tipo);
-  c.textContent = texto;
+  if (Array.isArray(texto)) c.append(...texto);
+  else c.textContent = texto;
   if (tipo === 'th') c.scope = 'row';
   return c;
 };
 
-export function criarpainel(apos) {
+export function criarpainel(apos, levar = () => null) {
+  // A sample of an edge, a link to it where it has an address.
+  const amostra = (a, indice) => {
+    const endereco = levar(a, indice);
+    if (endereco === null) return `${indice}`;
+    const enlace = document.createElement('a');
+    enlace.href = endereco;
+    enlace.textContent = `${indice}`;
+    return enlace;
+  };
   const estilo = new CSSStyleSheet();
   estilo.replaceSync(ESTILO);
   document.adoptedStyleSheets = [...document.adoptedStyleSheets, estilo];
@@ -86,7 +98,7 @@ export function criarpainel(apos) {
     for (const [rotulo, valor] of historia.arestas.length > 0 ? LINHAS_ACESA : LINHAS_APAGADA) {
       if (colunas.length === 0) break;
       const linha = document.createElement('tr');
-      linha.append(celula('th', rotulo), ...colunas.map((a) => celula('td', valor(a))));
+      linha.append(celula('th', rotulo), ...colunas.map((a) => celula('td', valor(a, amostra))));
       corpo.append(linha);
     }
     tabela.replaceChildren(legenda, corpo);
