@@ -29,7 +29,11 @@
 // ignored, taking nothing of it as markup. A pixel pointed at, in either picture, by the
 // mouse, a tap and the keyboard, must tell the model's story of it (casa-modelo historia),
 // follow a What if switch, open from an address and refuse a broken one, with its cursor
-// in whole screen pixels and no long task while it moves. The squares, and the figure below
+// in whole screen pixels and no long task while it moves. Watching the drawing, a sample
+// named by the address must show the model's sentences (casa-modelo amostra), its count
+// and the picture written so far, pixel for pixel the model's, follow the slider, its
+// buttons, play and a What if switch, and refuse a broken sample, with no long task while
+// the slider is dragged. The squares, and the figure below
 // them, are checked at the sizes of common screens and at the ratios the driver can
 // set, each set on the open page as a zoom or a new screen would. Nothing may move once
 // laid out: where the picture's frame and what stands below it are, frame by frame from
@@ -41,7 +45,8 @@
 //
 // This file runs the parts, each a module with the versions of the page it serves:
 // quadro.mjs (the page in full, JavaScript off, the screens), explorador.mjs (What if
-// and the broken links), historia.mjs (a pixel's story), falhas.mjs (the failures and
+// and the broken links), historia.mjs (a pixel's story), desenho.mjs (watching the
+// drawing), falhas.mjs (the failures and
 // the wrong picture), layout.mjs
 // (nothing moves), tempo.mjs (the time against the PNG page); comum.mjs holds what they
 // share, servidor.mjs serves them and motores/ drives the engines.
@@ -49,6 +54,7 @@ import { readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { bytesNativos, contexto, falhas, liberacao, pastaPagina, pastaSaida, pastaTrocada, TELAS, usarservidor,
          verificar } from './comum.mjs';
+import { conferirarrasto, conferirdesenhos, conferirdesenhosquebrados, conferirtelasdesenho } from './desenho.mjs';
 import { conferirexplorador, conferirligacoesquebradas, relatartempos } from './explorador.mjs';
 import { conferirerro, conferirtrocada, FALHAS, VERSOES as versoesFalhas } from './falhas.mjs';
 import { conferircursor, conferirhistoria, conferirpixelsquebrados, conferirtarefas } from './historia.mjs';
@@ -59,8 +65,8 @@ import { conferirtempo, VERSOES as versoesTempo } from './tempo.mjs';
 
 const navegadores = (process.env.CASA_NAVEGADORES || 'chromium,firefox,webkit').split(',');
 // CASA_VERIFICACOES, for a developer at work on one part of the page, names the families
-// of checks to run (pagina, explorador, ligacoes, historia, falhas, trocada, semscript,
-// telas, estabilidade, tarefas, tempo): by default, all.
+// of checks to run (pagina, explorador, ligacoes, historia, desenho, falhas, trocada,
+// semscript, telas, estabilidade, tarefas, tempo): by default, all.
 const verificacoes = process.env.CASA_VERIFICACOES ? process.env.CASA_VERIFICACOES.split(',') : null;
 const quer = (familia) => verificacoes === null || verificacoes.includes(familia);
 
@@ -106,8 +112,20 @@ try {
           await conferircursor(motor);
         }
       }
-      // The long tasks while the cursor moves are timed, as the time to the picture is.
-      if (!liberacao && quer('tarefas')) await conferirtarefas(motor);
+      // Watching the drawing, from http alone, as the story.
+      if (quer('desenho')) {
+        await conferirdesenhos(motor);
+        if (!liberacao) {
+          await conferirdesenhosquebrados(motor);
+          await conferirtelasdesenho(motor);
+        }
+      }
+      // The long tasks while the cursor or the sample moves are timed, as the time to the
+      // picture is.
+      if (!liberacao && quer('tarefas')) {
+        await conferirtarefas(motor);
+        await conferirarrasto(motor);
+      }
       if (quer('falhas')) for (const versao of Object.keys(FALHAS)) await conferirerro(motor, versao);
       if (pastaTrocada && quer('trocada')) await conferirtrocada(motor);
       if (motor.pode.semScript && quer('semscript')) await conferirsemscript(motor);

@@ -177,6 +177,7 @@ export async function conferirsemscript(motor) {
       const linhas = Array.from(document.querySelectorAll('main p'), (p) => p.textContent);
       return { imagem: q.complete && q.naturalWidth > 0, prova: document.getElementById('prova').textContent,
                historia: linhas.filter((t) => /pixel/.test(t) && /needs JavaScript/.test(t)).length,
+               desenho: linhas.filter((t) => /watching casa draw/.test(t) && /needs JavaScript/.test(t)).length,
                baixar: document.getElementById('baixar').getAttribute('href'),
                scripts: performance.getEntriesByType('resource').filter((e) => e.name.endsWith('.js')).length };
     });
@@ -184,6 +185,7 @@ export async function conferirsemscript(motor) {
     verificar(/has not run casa/.test(visto.prova), `${rotulo}, ${nome}: the page says "${visto.prova}"`);
     verificar(visto.scripts === 0, `${rotulo}, ${nome}: ${visto.scripts} scripts loaded`);
     verificar(visto.historia === 1, `${rotulo}, ${nome}: ${visto.historia} lines say that pointing at a pixel needs JavaScript`);
+    verificar(visto.desenho === 1, `${rotulo}, ${nome}: ${visto.desenho} lines say that watching casa draw needs JavaScript`);
     const k = await conferirquadrados(aba, `${rotulo}, ${nome}`);
     const letra = await conferirfigura(aba, `${rotulo}, ${nome}`, `${motor.nome}-sem-script-${nome}-figura`);
     await aba.avaliar(() => window.scrollTo(0, 0));
