@@ -15,7 +15,7 @@ const espera = (ms) => new Promise((pronto) => setTimeout(pronto, ms));
 
 // The protocol's codes of the keys the checks press that have no character of their own.
 const TECLAS = { ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015', Home: '\uE011',
-                 Escape: '\uE00C', Shift: '\uE008' };
+                 End: '\uE010', PageUp: '\uE00E', PageDown: '\uE00F', Enter: '\uE007', Escape: '\uE00C', Shift: '\uE008' };
 
 // MiniBrowser comes in the library's package, in a folder of the machine's
 // architecture: dpkg says where.
