@@ -148,7 +148,7 @@ export function criardesenho(modelo, tela, { cor, antes, guardar, endereco }) {
     deslizador.max = `${tempo.total - 1}`;
     if (deslizador.value !== `${n}`) deslizador.value = `${n}`;
     mostrado.textContent = `${n}`;
-    de.textContent = `of ${tempo.total - 1} (numbered from 0)`;
+    de.textContent = `of ${tempo.total} (numbered from 0)`;
     acesos.textContent = `${contagem(momento.acesos, 'pixel')} lit so far, of the drawing's ` +
                          `${tempo.acesos[tempo.total - 1]}.`;
     frases.replaceChildren(...momento.frases.map((f) => elemento('p', {}, f)));
