@@ -10,7 +10,12 @@ import { criarendereco } from '../web/endereco.mjs';
 
 // The table as the model gives it, of which the page makes its reader.
 const TABELA = JSON.parse(execFileSync(process.env.CASA_MODELO, ['tabela'], { encoding: 'utf8' }));
-const { lerendereco: ler, escreverendereco: escrever } = criarendereco(TABELA.escolhas);
+// The samples of a state's drawing, as the model counts them: each edge's, by t's precision.
+const modelo = (...escolhas) => JSON.parse(execFileSync(process.env.CASA_MODELO, ['json', ...escolhas], { encoding: 'utf8' }));
+const AMOSTRAS = [modelo(), modelo('t=double')].map((m) => m.amostras * m.arestas.length);
+const T = TABELA.escolhas.findIndex((e) => e.nome === 't');
+const { lerendereco: ler, escreverendereco: escrever } =
+  criarendereco(TABELA.escolhas, (estado) => AMOSTRAS[estado.valores[T]]);
 const estado = (trocadas, angulo = 180) => ({ valores: [...trocadas, angulo] });
 const PROGRAMA = estado([0, 0, 0, 0]);
 
@@ -91,7 +96,7 @@ test('an address longer than 512 characters is not read at all', () => {
   // At 512, still read.
   const justo = `#pi=true&${'&'.repeat(512 - 'pi=true&'.length)}`;
   assert.equal(justo.length - 1, 512);
-  assert.deepEqual(ler(justo), { estado: estado([1, 0, 0, 0]), pixel: null, ignorados: [] });
+  assert.deepEqual(ler(justo), { estado: estado([1, 0, 0, 0]), pixel: null, amostra: null, ignorados: [] });
 });
 
 test('writes each state as its shortest address, which reads back as the same state', () => {
@@ -107,7 +112,7 @@ test('writes each state as its shortest address, which reads back as the same st
   for (let bits = 0; bits < 16; bits++) {
     for (const angulo of [0, 1, 179, 180, 181, 359]) {
       const s = estado([0, 1, 2, 3].map((i) => (bits >> i) & 1), angulo);
-      assert.deepEqual(ler(`#${escrever(s)}`), { estado: s, pixel: null, ignorados: [] }, JSON.stringify(s));
+      assert.deepEqual(ler(`#${escrever(s)}`), { estado: s, pixel: null, amostra: null, ignorados: [] }, JSON.stringify(s));
     }
   }
 });
@@ -120,7 +125,7 @@ test('every row of the table: each of its values read back, and one past each en
       s.valores[i] = v;
       const endereco = escrever(s);
       assert.equal(endereco === '', v === e.programa, `${e.nome} at ${v}: "${endereco}"`);
-      assert.deepEqual(ler(`#${endereco}`), { estado: s, pixel: null, ignorados: [] }, `${e.nome} at ${v}`);
+      assert.deepEqual(ler(`#${endereco}`), { estado: s, pixel: null, amostra: null, ignorados: [] }, `${e.nome} at ${v}`);
     }
     const fora = e.palavras ? [`${e.palavras[1]}x`, `${e.maximo + 1}`] : [`${e.minimo - 1}`, `${e.maximo + 1}`];
     for (const texto of fora) {
@@ -167,7 +172,7 @@ test('reads the pixel of an address, and refuses a broken or a second one plainl
     ['the key in capitals is no pixel', '#PIXEL=1,2', PROGRAMA, null, ['“PIXEL=1,2” (not a choice)']],
   ];
   for (const [nome, hash, esperado, pixel, ignorados] of casos) {
-    assert.deepEqual(ler(hash), { estado: esperado, pixel, ignorados }, nome);
+    assert.deepEqual(ler(hash), { estado: esperado, pixel, amostra: null, ignorados }, nome);
   }
 });
 
@@ -180,11 +185,56 @@ test('writes the pixel after the choices, and reads it back', () => {
   ];
   for (const [s, pixel, endereco] of casos) {
     assert.equal(escrever(s, pixel), endereco);
-    assert.deepEqual(ler(`#${endereco}`), { estado: s, pixel, ignorados: [] }, endereco);
+    assert.deepEqual(ler(`#${endereco}`), { estado: s, pixel, amostra: null, ignorados: [] }, endereco);
   }
   for (const linha of [0, 1, 127, 128, 254, 255]) {
     for (const coluna of [0, 45, 255]) {
       assert.deepEqual(ler(`#${escrever(PROGRAMA, [linha, coluna])}`).pixel, [linha, coluna]);
     }
   }
+});
+
+test('a sample is a whole number from 0 to the last of the drawing the whole address names', () => {
+  assert.deepEqual(AMOSTRAS, [60000, 60006]);
+  const casos = [
+    ['the first', '#sample=0', PROGRAMA, 0],
+    ['the last', '#sample=59999', PROGRAMA, 59999],
+    ['leading zeros, up to the last\'s digits', '#sample=05001', PROGRAMA, 5001],
+    ['with a choice', '#angle=179&sample=30000', estado([0, 0, 0, 0], 179), 30000],
+    ['the last in double precision', '#t=double&sample=60005', estado([0, 0, 1, 0]), 60005],
+    ['held to the choices named after it', '#sample=60005&t=double', estado([0, 0, 1, 0]), 60005],
+    ['with a pixel', '#pixel=1,2&sample=7', PROGRAMA, 7],
+  ];
+  for (const [nome, hash, esperado, amostra] of casos) {
+    const lido = ler(hash);
+    assert.deepEqual(lido.estado, esperado, nome);
+    assert.equal(lido.amostra, amostra, nome);
+    assert.deepEqual(lido.ignorados, [], nome);
+  }
+  const recusados = [
+    ['past the last', '#sample=60000', '“sample=60000” (a sample is a whole number from 0 to 59999)'],
+    ['past the last with these choices', '#angle=179&sample=60005',
+      '“sample=60005” (a sample is a whole number from 0 to 59999 with these choices)'],
+    ['double precision switched back by a later part', '#t=double&sample=60005&t=single',
+      '“sample=60005” (a sample is a whole number from 0 to 59999)'],
+    ['before the first', '#sample=-1', '“sample=-1” (a sample is a whole number from 0 to 59999)'],
+    ['not whole', '#sample=1.5', '“sample=1.5” (a sample is a whole number from 0 to 59999)'],
+    ['an exponent', '#sample=1e3', '“sample=1e3” (a sample is a whole number from 0 to 59999)'],
+    ['more digits than the last\'s', '#sample=000001', '“sample=000001” (a sample is a whole number from 0 to 59999)'],
+    ['empty', '#sample=', '“sample=” (a sample is a whole number from 0 to 59999)'],
+    ['not a number', '#sample=abc', '“sample=abc” (a sample is a whole number from 0 to 59999)'],
+  ];
+  for (const [nome, hash, linha] of recusados) {
+    const lido = ler(hash);
+    assert.equal(lido.amostra, null, nome);
+    assert.deepEqual(lido.ignorados, [linha], nome);
+  }
+  // A second sample: the first stands, and the second is said, in the address's order.
+  const duas = ler('#sample=5&pi=x&sample=6');
+  assert.equal(duas.amostra, 5);
+  assert.deepEqual(duas.ignorados, ['“pi=x” (pi is 3.14 or true)', '“sample=6” (a second sample)']);
+  // Written after the choices and the pixel, and read back.
+  const s = estado([0, 0, 1, 0], 179);
+  assert.equal(escrever(s, [1, 2], 60005), 't=double&angle=179&pixel=1,2&sample=60005');
+  assert.deepEqual(ler(`#${escrever(s, null, 60005)}`), { estado: s, pixel: null, amostra: 60005, ignorados: [] });
 });

@@ -24,8 +24,6 @@ const MOSTRADO_MAXIMO = 24;
 
 const CHAVE_PIXEL = 'pixel';
 const CHAVE_AMOSTRA = 'sample';
-// A sample's number has no more digits than this: the longest drawing has 60006 samples.
-const DIGITOS_AMOSTRA = 6;
 
 function curto(texto) {
   return texto.length > MOSTRADO_MAXIMO ? `${texto.slice(0, MOSTRADO_MAXIMO)}…` : texto;
@@ -135,7 +133,8 @@ export function criarendereco(escolhas, totalde = () => 0) {
     if (parteamostra !== null) {
       const { parte, valor, lugar } = parteamostra;
       const ultima = totalde(estado) - 1;
-      const inteira = valor !== null && new RegExp(`^[0-9]{1,${DIGITOS_AMOSTRA}}$`).test(valor);
+      // No more digits than the last sample's number has, as a choice's number is read.
+      const inteira = valor !== null && new RegExp(`^[0-9]{1,${`${ultima}`.length}}$`).test(valor);
       if (inteira && Number(valor) <= ultima) {
         amostra = Number(valor);
       } else {

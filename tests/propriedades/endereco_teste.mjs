@@ -1,8 +1,9 @@
 // The explorer's address reader and writer (web/endereco.mjs) held to properties on
 // generated addresses, beside tests/endereco_teste.mjs's table of cases: any text is read
-// without a throw, into choices in their ranges and a pixel in the picture or none; an
-// address made of parts of known meaning reads as those parts say; and every state, with
-// a pixel or without, reads back from its address.
+// without a throw, into choices in their ranges, a pixel in the picture or none and a
+// sample of the state's drawing or none; an address made of parts of known meaning reads
+// as those parts say; and every state, with a pixel and a sample or without, reads back
+// from its address.
 //
 //   CASA_MODELO=build/testes/modelo/ferramenta/casa-modelo node --test tests/propriedades/endereco_teste.mjs
 //
@@ -16,8 +17,13 @@ import { afirmar } from './comum.mjs';
 
 // The table as the model gives it, of which the page makes its reader.
 const ESCOLHAS = JSON.parse(execFileSync(process.env.CASA_MODELO, ['tabela'], { encoding: 'utf8' })).escolhas;
-const { lerendereco: ler, escreverendereco } = criarendereco(ESCOLHAS);
-const escrever = (valores, pixel = null) => escreverendereco({ valores }, pixel);
+// The samples of a state's drawing, as the model counts them: each edge's, by t's precision.
+const modelo = (...escolhas) => JSON.parse(execFileSync(process.env.CASA_MODELO, ['json', ...escolhas], { encoding: 'utf8' }));
+const AMOSTRAS = [modelo(), modelo('t=double')].map((m) => m.amostras * m.arestas.length);
+const T = ESCOLHAS.findIndex((e) => e.nome === 't');
+const totalde = (valores) => AMOSTRAS[valores[T]];
+const { lerendereco: ler, escreverendereco } = criarendereco(ESCOLHAS, (estado) => totalde(estado.valores));
+const escrever = (valores, pixel = null, amostra = null) => escreverendereco({ valores }, pixel, amostra);
 
 const NOMES = ESCOLHAS.map((e) => e.nome);
 const PROGRAMA = ESCOLHAS.map((e) => e.programa);
@@ -197,7 +203,7 @@ const ENDERECO = fc.record({ cerquilha: fc.boolean(), partes: fc.array(PARTE, { 
 // one line of the form “PART” (WHY), the part shortened to its first characters and an
 // ellipsis where it is long.
 function conferir(lido, texto, esperado) {
-  assert.deepEqual(Object.keys(lido).sort(), ['estado', 'ignorados', 'pixel']);
+  assert.deepEqual(Object.keys(lido).sort(), ['amostra', 'estado', 'ignorados', 'pixel']);
   if (texto.replace(/^#/, '').length > MAXIMO) {
     assert.deepEqual(lido.estado.valores, PROGRAMA);
     assert.equal(lido.pixel, null);
@@ -206,6 +212,8 @@ function conferir(lido, texto, esperado) {
   }
   assert.deepEqual(lido.estado.valores, esperado.valores);
   assert.deepEqual(lido.pixel, esperado.pixel);
+  // No part these addresses are made of names a sample.
+  assert.equal(lido.amostra, null);
   assert.equal(lido.ignorados.length, esperado.recusadas.length, JSON.stringify(lido.ignorados));
   lido.ignorados.forEach((linha, k) => {
     const { parte, razao } = esperado.recusadas[k];
@@ -238,6 +246,8 @@ function valido(texto, lido) {
   });
   assert.ok(lido.pixel === null || (lido.pixel.length === 2 &&
             lido.pixel.every((v) => Number.isInteger(v) && v >= 0 && v < LADO)), `pixel ${lido.pixel}`);
+  assert.ok(lido.amostra === null || (Number.isInteger(lido.amostra) && lido.amostra >= 0 &&
+            lido.amostra < totalde(lido.estado.valores)), `sample ${lido.amostra}`);
   assert.ok(lido.ignorados.every((linha) => typeof linha === 'string' && linha !== ''));
   assert.ok(lido.ignorados.length <= Math.max(1, texto.split('&').filter((p) => p !== '').length));
 }
@@ -287,21 +297,27 @@ test('a part after any text does to its reading what it says, and nothing else',
     }
     // The text's own lines first, as they were, then the part's.
     assert.deepEqual(lido.ignorados.slice(0, antes.ignorados.length), antes.ignorados);
-    conferir({ estado: lido.estado, ignorados: lido.ignorados.slice(antes.ignorados.length), pixel: lido.pixel },
+    conferir({ estado: lido.estado, ignorados: lido.ignorados.slice(antes.ignorados.length), pixel: lido.pixel,
+              amostra: lido.amostra },
              depois, esperado);
   }), 2000);
 });
 
 const ESTADO = fc.tuple(...ESCOLHAS.map(valorde));
 
-test('every state the page writes, with its pixel or none, reads back as itself, from its shortest address', (t) => {
-  afirmar(t, fc.property(ESTADO, fc.option(fc.tuple(COORDENADA, COORDENADA)), (valores, pixel) => {
-    const endereco = escrever(valores, pixel);
-    // Only what differs from the program's is written, and the pixel last.
-    const trocadas = valores.filter((v, i) => v !== PROGRAMA[i]).length + (pixel === null ? 0 : 1);
+// A sample of a state's drawing, its ends most of all, or none.
+const AMOSTRA = fc.option(fc.oneof(fc.constantFrom(0, AMOSTRAS[0] - 1), fc.nat(AMOSTRAS[0] - 1)));
+
+test('every state the page writes, with its pixel and its sample or none, reads back as itself, from its shortest address', (t) => {
+  afirmar(t, fc.property(ESTADO, fc.option(fc.tuple(COORDENADA, COORDENADA)), AMOSTRA, (valores, pixel, amostra) => {
+    const endereco = escrever(valores, pixel, amostra);
+    // Only what differs from the program's is written, then the pixel, and the sample last.
+    const trocadas = valores.filter((v, i) => v !== PROGRAMA[i]).length + (pixel === null ? 0 : 1) +
+                     (amostra === null ? 0 : 1);
     assert.equal(endereco === '' ? 0 : endereco.split('&').length, trocadas, endereco);
-    if (pixel !== null) assert.ok(endereco.endsWith(`${PIXEL}=${pixel[0]},${pixel[1]}`), endereco);
-    assert.deepEqual(ler(`#${endereco}`), { estado: { valores }, pixel, ignorados: [] }, endereco);
-    assert.deepEqual(ler(endereco), { estado: { valores }, pixel, ignorados: [] }, endereco);
+    if (pixel !== null) assert.ok(endereco.includes(`${PIXEL}=${pixel[0]},${pixel[1]}`), endereco);
+    if (amostra !== null) assert.ok(endereco.endsWith(`sample=${amostra}`), endereco);
+    assert.deepEqual(ler(`#${endereco}`), { estado: { valores }, pixel, amostra, ignorados: [] }, endereco);
+    assert.deepEqual(ler(endereco), { estado: { valores }, pixel, amostra, ignorados: [] }, endereco);
   }), 2000);
 });
