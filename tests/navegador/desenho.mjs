@@ -58,21 +58,32 @@ function amostranativa(n, escolhas = []) {
   return feito.stdout.replace(/\n$/, '').split('\n');
 }
 
-// The samples the address names: each edge's first, one in the middle of the roof whose
-// write is carried past the right edge and one row down, the last, a sample whose write is
-// dropped (the floor at angle 0 lies on row 256, past the last pixel), and the last of a
-// drawing of 10001 samples an edge.
+// The samples the address names, those of the model's own table of samples
+// (tests/cronologia_teste.cpp): each edge's first, one in the middle of the roof whose
+// write is carried past the right edge and one row down, the last; the first dropped at
+// angle 179 (the left wall's foot, turned, lies above row 0) and one at angle 0 (the floor
+// lies on row 256, past the last pixel); clipped, the first, dropped with the whole house;
+// and the last of a drawing of 10001 samples an edge.
 const CASOS = [
   ...[0, 10000, 20000, 30000, 40000, 50000].map((n) => ({ amostra: n, escolhas: [] })),
   { amostra: 5001, escolhas: [], leva: true },
   { amostra: 59999, escolhas: [] },
+  { amostra: 39921, escolhas: ['angle=179'], caiu: true },
   { amostra: 55000, escolhas: ['angle=0'], caiu: true },
+  { amostra: 0, escolhas: ['address=clipped'], caiu: true },
   { amostra: 60005, escolhas: ['t=double'] },
 ];
 for (const caso of CASOS) {
   const t = cronologia(caso.escolhas);
   if ((t.pousos[caso.amostra] < 0) !== Boolean(caso.caiu)) {
     throw new Error(`sample ${caso.amostra} with ${caso.escolhas} is ${caso.caiu ? 'not ' : ''}dropped in the model`);
+  }
+  // The module's drawing in time ends with the pixels the native model's picture lights.
+  const nativo = spawnSync(MODELO, ['json', ...caso.escolhas], { encoding: 'utf8' });
+  const coloridos = JSON.parse(nativo.stdout).coloridos;
+  if (t.acesos[t.total - 1] !== coloridos) {
+    throw new Error(`with ${caso.escolhas}, the module's drawing in time lights ${t.acesos[t.total - 1]} pixels, ` +
+                    `the native model's picture ${coloridos}`);
   }
 }
 
@@ -379,19 +390,32 @@ export async function conferirdesenhosquebrados(motor) {
 export async function conferirtelasdesenho(motor) {
   const base = contexto.enderecos.http;
   const vistos = [];
-  for (const janela of motor.pode.razao ? [TELAS[0], TELAS[3]] : [TELAS[0]]) {
-    for (const [nome, endereco, n] of [['pouso', 'sample=5001', 5001], ['fim', 'sample=59999', 59999],
-      ['angle-179', 'angle=179&sample=30000', 30000]]) {
+  // A wide window, 1600 CSS pixels: the two views side by side, past the text's column,
+  // the picture as large as under it.
+  const largo = { largura: 1600, altura: 900, razao: 1, lado: true };
+  for (const janela of motor.pode.razao ? [TELAS[0], TELAS[3], largo] : [TELAS[0], largo]) {
+    const enderecos = [['pouso', 'sample=5001', 5001], ['fim', 'sample=59999', 59999],
+      ['angle-179', 'angle=179&sample=30000', 30000]];
+    for (const [nome, endereco, n] of janela.lado ? enderecos.slice(0, 1) : enderecos) {
       const rotulo = `${motor.nome}, watch it draw at ${janela.largura}x${janela.razao}, #${endereco}`;
       const aba = await abrir(motor, rotulo, base, `${base}index.html#${endereco}`, janela);
       await esperardesenho(aba, n);
       await aba.avaliar(() => document.getElementById('desenho').scrollIntoView({ block: 'start' }));
       await pintado(aba);
       const k = await conferirtela(aba, rotulo);
+      // Side by side: the plane right of the picture, both in the window, none past it.
+      const lado = await aba.avaliar(() => {
+        const [q, p] = ['quadro-desenho', 'plano-desenho'].map((id) => document.getElementById(id).getBoundingClientRect());
+        return { lado: p.left >= q.right && Math.abs(p.top - q.top) < 8, dentro: p.right <= document.documentElement.clientWidth,
+                 rola: document.documentElement.scrollWidth > document.documentElement.clientWidth };
+      });
+      verificar(lado.lado === Boolean(janela.lado) && lado.dentro && !lado.rola,
+                `${rotulo}: the views are ${lado.lado ? '' : 'not '}side by side, ${lado.dentro ? 'within' : 'past'} ` +
+                `the window${lado.rola ? ', and the page scrolls sideways' : ''}`);
       await guardartela(aba, `${motor.nome}-desenho-${nome}-${janela.largura}x${janela.razao}`);
       await aba.conferirpedidos();
       await aba.fechar();
-      vistos.push(`${janela.largura}x${janela.razao} #${endereco}: ${k}`);
+      vistos.push(`${janela.largura}x${janela.razao} #${endereco}: ${k}${janela.lado ? ', side by side' : ''}`);
     }
   }
   console.log(`${motor.nome}: watch it draw's views on the screen's pixels (screen px a picture pixel, the picture ` +

@@ -19,7 +19,7 @@
 // sample rests on one the reader chose, for the address; endereco(amostra, pixel) is the
 // address ('#...') of What if's state with that sample and pixel.
 import { contagem, LADO, porid } from '../pagina.mjs';
-import { criarvistas } from './vistas.mjs';
+import { CORES, criarvistas } from './vistas.mjs';
 
 // How long the slider rests before the live region and the address follow it.
 const REPOUSO_MS = 300;
@@ -31,10 +31,11 @@ const SALTOS_POR_ARESTA = 4;
 
 const ESTILO = `
   #desenho .vistas { display: flex; flex-direction: column; gap: 1rem; align-items: flex-start; margin: 1rem 0 0.5rem; }
-  #desenho .vistas.lado { flex-direction: row; }
+  #desenho .vistas.lado { flex-direction: row; width: max-content; }
   #desenho .plano { max-width: 100%; }
   #desenho .plano.rola { overflow-x: auto; }
   #desenho .moldura { outline: 1px solid var(--borda); outline-offset: 2px; }
+  #desenho .plano .moldura { overflow: hidden; }
   #desenho canvas { outline: none; }
   #desenho .botoes { display: flex; flex-wrap: wrap; gap: 0.5rem; margin: 0.75rem 0; }
   #desenho button { min-height: 2.75rem; padding: 0.25rem 0.75rem; font: inherit; color: var(--texto);
@@ -45,11 +46,11 @@ const ESTILO = `
   #desenho .legenda i { display: inline-block; width: 0.9rem; height: 0.9rem; vertical-align: -0.1rem; }
   #voz-desenho { position: absolute; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%); white-space: nowrap; }`;
 
-// The plane's legend, in its colours (vistas.mjs draws them).
+// The plane's legend, in the colours vistas.mjs draws with (null: the house's).
 const LEGENDA = [
-  ['#141414', 'the picture\'s area'], ['#aaa', 'its right edge'], ['#555', 'the edges'],
-  [null, 'the edge being drawn'], ['#fff', 'the pen, and the pixel it aims at'], ['rgb(128 255 255)', 'where it lands'],
-  ['#ff8a80', 'a write dropped'],
+  [CORES.area, 'the picture\'s area'], [CORES.borda, 'its right edge'], [CORES.aresta, 'the edges'],
+  [null, 'the edge being drawn'], [CORES.pena, 'the pen, and the pixel it aims at'], [CORES.pouso, 'where it lands'],
+  [CORES.caiu, 'a write dropped'],
 ];
 
 const elemento = (tipo, propriedades = {}, ...filhos) => {
@@ -77,7 +78,12 @@ export function criardesenho(modelo, tela, { cor, antes, guardar, endereco }) {
   let numero = 0;
   let escolhida = false;
 
-  // The model's drawing in time for What if's state, and what the buttons go by.
+  // Each edge's corners, numbered from 1, as the model's first sample of it names them:
+  // the scene's, the same in every state, asked once.
+  let ligacoes = null;
+  // The model's drawing in time for What if's state, and what the buttons go by. Each edge
+  // runs from its first corner, turned and made a pixel, towards its second: its samples
+  // are (end - start) * t + start, t from 0 to short of 1.
   function fazertempo() {
     const t = modelo.cronologia();
     const primeiro = new Int32Array(LADO * LADO).fill(t.total);
@@ -86,12 +92,11 @@ export function criardesenho(modelo, tela, { cor, antes, guardar, endereco }) {
       if (p >= 0 && primeiro[p] > n) primeiro[p] = n;
       if (t.acesos[n] > (n > 0 ? t.acesos[n - 1] : 0)) novos.push(n);
     });
-    const arestas = [];
-    for (let e = 0; e + 1 < t.inicios.length; e++) {
-      const [de, ate] = [modelo.amostra(t.inicios[e]), modelo.amostra(t.inicios[e + 1] - 1)];
-      const ponto = (m) => [Number(m.linhaponto), Number(m.colunaponto)];
-      arestas.push({ cantos: `${de.de}-${de.ate}`, de: ponto(de), ate: ponto(ate) });
-    }
+    ligacoes ??= Array.from(t.inicios.slice(0, -1), (n) => {
+      const m = modelo.amostra(n);
+      return [m.de, m.ate];
+    });
+    const arestas = ligacoes.map(([de, ate]) => ({ cantos: `${de}-${ate}`, de: cantos?.[de - 1], ate: cantos?.[ate - 1] }));
     tempo = { ...t, primeiro, novos, arestas };
   }
 
@@ -191,11 +196,14 @@ export function criardesenho(modelo, tela, { cor, antes, guardar, endereco }) {
   }
 
   // What the live region says, once the sample rests, and the address keeps.
+  // After What if changed the state, the address is What if's to write (it keeps the
+  // sample): the sample is said, not written, or a step of a drag of the angle would take
+  // the place of the address the reader came from.
   let repouso = 0;
-  function dizer() {
+  function dizer({ escrever = true } = {}) {
     const { voz, momento } = montado;
     voz.textContent = `Sample ${numero}. ${momento.frases.join(' ')}`;
-    if (escolhida) guardar();
+    if (escolhida && escrever) guardar();
   }
   // A sample the reader chose: shown now, said once it rests.
   function escolher(n) {
@@ -209,14 +217,14 @@ export function criardesenho(modelo, tela, { cor, antes, guardar, endereco }) {
   // Play: never on its own; stopped by any other move, and at the last sample.
   let tocando = null;
   const menos = matchMedia('(prefers-reduced-motion: reduce)');
-  function parar() {
+  function parar(dito = {}) {
     if (tocando === null) return;
     if (tocando.quadro) cancelAnimationFrame(tocando.quadro);
     clearInterval(tocando.intervalo);
     tocando = null;
     montado.botoes.tocar.textContent = 'Play';
     clearTimeout(repouso);
-    dizer();
+    dizer(dito);
   }
   function tocar() {
     if (tocando !== null) {
@@ -325,7 +333,7 @@ export function criardesenho(modelo, tela, { cor, antes, guardar, endereco }) {
         tempo = null;
         return;
       }
-      parar();
+      parar({ escrever: false });
       const antes = numero;
       fazertempo();
       montado.vistas.dispor(cantos);
@@ -333,7 +341,11 @@ export function criardesenho(modelo, tela, { cor, antes, guardar, endereco }) {
       montado.aviso.textContent = !mudou || antes < tempo.total ? ''
         : `Sample ${antes} is past this drawing's last, ${tempo.total - 1}: it shows ${tempo.total - 1} instead.`;
       clearTimeout(repouso);
-      repouso = setTimeout(dizer, REPOUSO_MS);
+      // Said where the reader chose a sample or is told where it went, not at every switch
+      // of a reader who never came to watch.
+      if (escolhida || montado.aviso.textContent !== '') {
+        repouso = setTimeout(() => dizer({ escrever: false }), REPOUSO_MS);
+      }
     },
     seguir(n) {
       if (n === null || (montado !== null && n === numero && escolhida)) return;

@@ -2,7 +2,7 @@
 // ringed; and the plane the turned house lies in, with the picture's area and its right
 // edge, the six edges, the edge being drawn, the pen at the sample's exact point, and,
 // where the address carries the write elsewhere, a line from the pixel it aimed at to the
-// pixel it landed on. Side by side where the column has room for both at whole screen
+// pixel it landed on. Side by side where the window has room for both at whole screen
 // pixels, the plane under the picture where it has not; each pixel of either a whole
 // number of screen pixels, as the page's other pictures are (quadro.mjs keeps the frames
 // on the screen's pixels: every canvas here is drawn in screen pixels, data-desloca).
@@ -27,7 +27,7 @@ const ESPACO = 16;
 // better alone on its line, larger.
 const LARGURA_MINIMA = 200;
 
-const CORES = {
+export const CORES = {
   area: '#141414', borda: '#aaa', aresta: '#555', pena: '#fff', pouso: 'rgb(128 255 255)', caiu: '#ff8a80',
 };
 
@@ -68,19 +68,25 @@ export function criarvistas(apos, tela, cor) {
   let medida = null;
   let ultima = null;
 
-  // Screen pixels a picture pixel: kq for the picture so far, kp for the plane; side by
-  // side where both fit with the picture at least LARGURA_MINIMA wide, else each as large
-  // as the column allows (the plane, at least 1, scrolls where the column is narrower).
+  // Screen pixels a picture pixel: kq for the picture so far, kp for the plane; each as
+  // large as the column allows, one under the other (the plane, at least 1, scrolls where
+  // the column is narrower); or side by side where both fit with the picture no smaller
+  // and at least LARGURA_MINIMA wide. Side by side, the two may reach past the column, up
+  // to the window's right edge less a gap: the text's column is narrower than a wide
+  // window, and the plane of the turned house is wider than the picture.
   function medir() {
     const r = razao();
     const coluna = vistas.parentElement.clientWidth;
     const tela = Math.floor((coluna - 1) * r);
     const largura = extensao.c1 - extensao.c0;
-    for (let kq = Math.floor(tela / LADO); kq >= 1; kq--) {
-      const kp = Math.floor((tela - Math.ceil(ESPACO * r) - 2 - kq * LADO) / largura);
+    const sob = { r, kq: Math.max(1, Math.floor(tela / LADO)), kp: Math.max(1, Math.floor(tela / largura)), lado: false, coluna };
+    const ate = document.documentElement.clientWidth - vistas.parentElement.getBoundingClientRect().left - ESPACO;
+    const telaLado = Math.floor((Math.max(coluna, ate) - 1) * r);
+    for (let kq = Math.floor(telaLado / LADO); kq >= sob.kq; kq--) {
+      const kp = Math.floor((telaLado - Math.ceil(ESPACO * r) - 2 - kq * LADO) / largura);
       if (kp >= 1 && kp <= kq && (kq * LADO) / r >= LARGURA_MINIMA) return { r, kq, kp, lado: true, coluna };
     }
-    return { r, kq: Math.max(1, Math.floor(tela / LADO)), kp: Math.max(1, Math.floor(tela / largura)), lado: false, coluna };
+    return sob;
   }
 
   function aplicar() {
