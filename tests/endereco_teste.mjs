@@ -229,10 +229,19 @@ test('a sample is a whole number from 0 to the last of the drawing the whole add
     assert.equal(lido.amostra, null, nome);
     assert.deepEqual(lido.ignorados, [linha], nome);
   }
-  // A second sample: the first stands, and the second is said, in the address's order.
-  const duas = ler('#sample=5&pi=x&sample=6');
-  assert.equal(duas.amostra, 5);
-  assert.deepEqual(duas.ignorados, ['“pi=x” (pi is 3.14 or true)', '“sample=6” (a second sample)']);
+  // A second sample: the first that can be read stands, as a pixel's does, and the others
+  // are said, in the address's order.
+  const casosduas = [
+    ['#sample=5&pi=x&sample=6', 5, ['“pi=x” (pi is 3.14 or true)', '“sample=6” (a second sample)']],
+    ['#sample=abc&sample=5', 5, ['“sample=abc” (a sample is a whole number from 0 to 59999)']],
+    ['#sample=60000&sample=5&sample=7', 5,
+      ['“sample=60000” (a sample is a whole number from 0 to 59999)', '“sample=7” (a second sample)']],
+  ];
+  for (const [hash, amostra, ignorados] of casosduas) {
+    const lido = ler(hash);
+    assert.equal(lido.amostra, amostra, hash);
+    assert.deepEqual(lido.ignorados, ignorados, hash);
+  }
   // Written after the choices and the pixel, and read back.
   const s = estado([0, 0, 1, 0], 179);
   assert.equal(escrever(s, [1, 2], 60005), 't=double&angle=179&pixel=1,2&sample=60005');

@@ -86,8 +86,7 @@ export function criarendereco(escolhas, totalde = () => 0) {
       ignorados.push(`an address of ${texto.length} characters, too long to be a choice`);
       return { estado, pixel, amostra, ignorados };
     }
-    let amostras = 0;
-    let parteamostra = null;
+    const partesamostra = [];
     for (const parte of texto.split('&')) {
       if (parte === '') continue;
       const igual = parte.indexOf('=');
@@ -109,14 +108,9 @@ export function criarendereco(escolhas, totalde = () => 0) {
         continue;
       }
       if (chave === CHAVE_AMOSTRA) {
-        // Told of in the address's order, once the choices are all read.
-        const lugar = ignorados.length;
+        // Read once the choices are all read, and told of in the address's order.
+        partesamostra.push({ parte, valor, lugar: ignorados.length });
         ignorados.push(null);
-        if (++amostras > 1) {
-          ignorados[lugar] = `“${curto(parte)}” (a second sample)`;
-        } else {
-          parteamostra = { parte, valor, lugar };
-        }
         continue;
       }
       const i = escolhas.findIndex((e) => e.nome === chave);
@@ -130,16 +124,20 @@ export function criarendereco(escolhas, totalde = () => 0) {
       estado.valores[i] = lido < 0 ? programa[i] : lido;
       if (lido < 0) ignorados.push(`“${curto(parte)}” (${valor === null ? 'not readable' : valoresde(escolhas[i])})`);
     }
-    if (parteamostra !== null) {
-      const { parte, valor, lugar } = parteamostra;
+    // As a pixel: one that cannot be read is left out, and the first that can stands.
+    if (partesamostra.length > 0) {
       const ultima = totalde(estado) - 1;
       // No more digits than the last sample's number has, as a choice's number is read.
-      const inteira = valor !== null && new RegExp(`^[0-9]{1,${`${ultima}`.length}}$`).test(valor);
-      if (inteira && Number(valor) <= ultima) {
-        amostra = Number(valor);
-      } else {
-        ignorados[lugar] = `“${curto(parte)}” (a sample is a whole number from 0 to ${ultima}` +
-                           `${estado.valores.every((v, i) => v === programa[i]) ? '' : ' with these choices'})`;
+      const inteira = new RegExp(`^[0-9]{1,${`${ultima}`.length}}$`);
+      for (const { parte, valor, lugar } of partesamostra) {
+        if (valor === null || !inteira.test(valor) || Number(valor) > ultima) {
+          ignorados[lugar] = `“${curto(parte)}” (a sample is a whole number from 0 to ${ultima}` +
+                             `${estado.valores.every((v, i) => v === programa[i]) ? '' : ' with these choices'})`;
+        } else if (amostra !== null) {
+          ignorados[lugar] = `“${curto(parte)}” (a second sample)`;
+        } else {
+          amostra = Number(valor);
+        }
       }
     }
     return { estado, pixel, amostra, ignorados: ignorados.filter((i) => i !== null) };
