@@ -318,7 +318,13 @@ int ferramenta::animacao(int argc, char** argv) {
     svg += "</svg>\n";
 
     std::FILE* arquivo = std::fopen(argv[0], "wb");
-    if (arquivo == nullptr || std::fputs(svg.c_str(), arquivo) < 0 || std::fclose(arquivo) != 0) {
+    if (arquivo == nullptr) {
+        std::perror(argv[0]);
+        return 1;
+    }
+    // Closed whether or not the write went through.
+    const bool escrito = std::fputs(svg.c_str(), arquivo) >= 0;
+    if (std::fclose(arquivo) != 0 || !escrito) {
         std::perror(argv[0]);
         return 1;
     }
