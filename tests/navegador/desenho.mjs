@@ -309,6 +309,32 @@ export async function conferirdesenhos(motor) {
   conferirdesenho(dito, `${rotulo}, t switched back to single at 60005`, 59999, [], 'sample=59999');
   verificar(/Sample 60005 is past this drawing's last, 59999/.test(dito?.aviso), `${rotulo}: after t switched, the page says "${dito?.aviso}"`);
 
+  // A drag of the angle that rests midway, longer than the sample waits before it is said,
+  // writes no address of its own: What if writes the drag's end, and the back button goes
+  // to where the reader was before the drag.
+  await irpara(aba, 'sample=30000');
+  await esperardesenho(aba, 30000);
+  const angulo = (valor, fim) => aba.avaliar(({ valor, fim }) => {
+    const e = document.getElementById('escolha-angle');
+    e.value = `${valor}`;
+    e.dispatchEvent(new Event('input', { bubbles: true }));
+    if (fim) e.dispatchEvent(new Event('change', { bubbles: true }));
+  }, { valor, fim });
+  await angulo(170, false);
+  await espera(800);
+  await angulo(160, true);
+  await espera(200);
+  const arrastado = await aba.avaliar(() => location.hash);
+  await aba.avaliar(() => history.back());
+  let voltou = null;
+  for (let vez = 0; vez < 50 && voltou !== '#sample=30000'; vez++) {
+    await espera(40);
+    voltou = await aba.avaliar(() => location.hash);
+  }
+  verificar(arrastado === '#angle=160&sample=30000' && voltou === '#sample=30000',
+            `${rotulo}: a drag of the angle from 180 to 160, resting at 170, left "${arrastado}", and back went to "${voltou}"`);
+  await esperardesenho(aba, 30000);
+
   // The story's sample numbers lead to their sample, and the sample's pixel to its story.
   await irpara(aba, 'pixel=160,159&sample=0');
   await esperardesenho(aba, 0);
