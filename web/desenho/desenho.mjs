@@ -77,6 +77,9 @@ export function criardesenho(modelo, tela, { cor, antes, guardar, endereco }) {
   let cantos = null;
   let numero = 0;
   let escolhida = false;
+  // The pixels lit up to the sample shown, 1 where lit: one array for every sample shown,
+  // not one a step of a drag, which the garbage collector would have to catch up with.
+  const lidos = new Uint8Array(LADO * LADO);
 
   // Each edge's corners, numbered from 1, as the model's first sample of it names them:
   // the scene's, the same in every state, asked once.
@@ -147,7 +150,6 @@ export function criardesenho(modelo, tela, { cor, antes, guardar, endereco }) {
     const { vistas, deslizador, mostrado, de, botoes, acesos, frases, historia } = montado;
     const momento = modelo.amostra(n);
     if (momento === null) return;
-    const lidos = new Uint8Array(LADO * LADO);
     for (let p = 0; p < lidos.length; p++) lidos[p] = tempo.primeiro[p] <= n ? 1 : 0;
     vistas.pintar({ acesos: lidos, momento, arestas: tempo.arestas });
     deslizador.max = `${tempo.total - 1}`;
