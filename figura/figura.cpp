@@ -12,28 +12,15 @@
 #include <cstdio>
 #include <string>
 
+#include "aparencia.hpp"
 #include "corridas.hpp"
 #include "desenho.hpp"
 #include "imagem.hpp"
 
 namespace {
 
-// The figure's units are the picture's pixels; every panel puts the picture's frame
-// at the same place, MARGEM from the left. Its text is LETRA units tall: 12 CSS pixels
-// or more wherever the figure is shown 285 pixels wide or more, as in the column of a
-// page 320 pixels wide.
-constexpr int LARGURA_FIGURA = 520;
-constexpr int MARGEM = 24;
-constexpr int LETRA = 22;
-constexpr int ENTRELINHA = 28;
-// The web page's palette (web/estilo.css), which the figure is shown on: its test holds
-// every colour here to it.
-constexpr const char* FUNDO = "#000";
-constexpr const char* AMARELO = "rgb(200,200,0)";
-constexpr const char* TEXTO = "#e8e8e8";
-constexpr const char* APAGADO = "#aaa";
-constexpr const char* DESTAQUE = "#ff8a80";
-constexpr const char* PAINEL = "#141414";
+// The figure's units, frame, text and palette, which the animation shares.
+using namespace aparencia;
 
 std::string svg;
 

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <string>
 
+#include "aparencia.hpp"
 #include "corridas.hpp"
 #include "cronologia.hpp"
 #include "modelo.hpp"
@@ -31,19 +32,9 @@ constexpr int TEMPOS = 200;
 constexpr const char* DURACAO = "10s";
 static_assert(TEMPOS > TODOS_QUADROS, "the last frame needs steps of its own to hold");
 
-// The figure's look (figura/figura.cpp): its units are the picture's pixels, its frame
-// MARGEM from the left, its text LETRA units tall, on the web page's palette.
-constexpr int LARGURA_FIGURA = 520;
-constexpr int MARGEM = 24;
-constexpr int LETRA = 22;
-constexpr int ENTRELINHA = 28;
+// The figure's look (corridas/aparencia.hpp), and the animation's own top margin.
+using namespace aparencia;
 constexpr int TOPO = 100;
-constexpr const char* FUNDO = "#000";
-constexpr const char* AMARELO = "rgb(200,200,0)";
-constexpr const char* TEXTO = "#e8e8e8";
-constexpr const char* APAGADO = "#aaa";
-constexpr const char* DESTAQUE = "#ff8a80";
-constexpr const char* PAINEL = "#141414";
 
 std::string svg;
 // One animation's values and key times, made again for each.
