@@ -16,6 +16,7 @@
 //     reajustar(): laid out again where the column or the screen's ratio changed;
 //   }
 // `apos` is the element the views go after; `cor` the house's colour, [r, g, b].
+import { criaranel } from '../anel.mjs';
 import { LADO } from '../pagina.mjs';
 import { razao } from '../razao.mjs';
 
@@ -40,11 +41,8 @@ export function criarvistas(apos, tela, cor) {
   quadro.id = 'quadro-desenho';
   quadro.width = quadro.height = LADO;
   quadro.setAttribute('role', 'img');
-  const anel = document.createElement('canvas');
-  anel.className = 'sobreposicao';
-  anel.setAttribute('aria-hidden', 'true');
-  anel.hidden = true;
-  moldura.append(quadro, anel);
+  moldura.append(quadro);
+  const anel = criaranel(moldura, tela);
   const rolagem = document.createElement('div');
   rolagem.className = 'plano';
   const molduraPlano = document.createElement('div');
@@ -56,7 +54,7 @@ export function criarvistas(apos, tela, cor) {
   rolagem.append(molduraPlano);
   vistas.append(moldura, rolagem);
   apos.after(vistas);
-  for (const canvas of [quadro, anel, plano]) canvas.dataset.desloca = '';
+  for (const canvas of [quadro, plano]) canvas.dataset.desloca = '';
 
   const imagem = new ImageData(LADO, LADO);
   const pontos = new Uint32Array(imagem.data.buffer);
@@ -111,33 +109,8 @@ export function criarvistas(apos, tela, cor) {
     if (rola) rolagem.tabIndex = 0;
     else rolagem.removeAttribute('tabindex');
     rolagem.classList.toggle('rola', rola);
-    anel.dataset.medida = '';
     tela.acompanhar(moldura);
     tela.acompanhar(molduraPlano);
-  }
-
-  // The ring around the sample's pixel: dark then light, each as wide as a CSS pixel's
-  // screen pixels, on a canvas of its own moved onto the pixel, as the story's is.
-  function anelem(linha, coluna) {
-    const { r, kq: k } = medida;
-    const largura = Math.max(1, Math.round(r));
-    const margem = Math.ceil((2 * largura) / k);
-    const lado = (2 * margem + 1) * k;
-    if (anel.dataset.medida !== `${k} ${largura}`) {
-      anel.dataset.medida = `${k} ${largura}`;
-      anel.width = anel.height = lado;
-      anel.style.width = anel.style.height = `${lado}px`;
-      const pintura = anel.getContext('2d');
-      const x = margem * k;
-      for (const [tinta, fora] of [['#fff', 2 * largura], ['#000', largura]]) {
-        pintura.fillStyle = tinta;
-        pintura.fillRect(x - fora, x - fora, k + 2 * fora, k + 2 * fora);
-      }
-      pintura.clearRect(x, x, k, k);
-    }
-    anel.dataset.desloca = `translate(${(coluna - margem) * k}px, ${(linha - margem) * k}px)`;
-    tela.transformar(anel);
-    anel.hidden = false;
   }
 
   function pintarplano({ momento, arestas }) {
@@ -193,8 +166,10 @@ export function criarvistas(apos, tela, cor) {
     for (let i = 0; i < pontos.length; i++) pontos[i] = vista.acesos[i] ? aceso : apagado;
     quadro.getContext('2d').putImageData(imagem, 0, 0);
     const { momento } = vista;
-    if (momento.caiu >= 0) anelem(Math.floor(momento.caiu / LADO), momento.caiu % LADO);
-    else anel.hidden = true;
+    // The ring's lines as wide as a CSS pixel's screen pixels, as the story's.
+    if (momento.caiu >= 0) {
+      anel.mostrar(Math.floor(momento.caiu / LADO), momento.caiu % LADO, medida.kq, Math.max(1, Math.round(medida.r)));
+    } else anel.esconder();
     pintarplano(vista);
   }
 

@@ -1,16 +1,14 @@
-// What the story draws over a picture: a ring around the pixel told, and, faintly, the
-// other pixels its edges wrote. Two canvases in the picture's frame, which the page's
-// squares (quadro.mjs) move with the picture: the marks, a canvas pixel a picture pixel,
-// enlarged as the picture is; and the ring, a canvas only as large as the ring, a canvas
-// pixel a screen pixel, moved to its pixel by a translation in screen pixels, so that a
-// step of the cursor paints a few screen pixels, lays nothing out and has nothing
-// enlarged.
+// What the story draws over a picture: a ring around the pixel told (anel.mjs), and,
+// faintly, the other pixels its edges wrote. Two canvases in the picture's frame, which
+// the page's squares (quadro.mjs) move with the picture: the marks, a canvas pixel a
+// picture pixel, enlarged as the picture is; and the ring's.
 //
 //   criarmarcas(moldura, tela) -> {
 //     marcar(historia): the ring on historia's pixel, its edges' pixels (rastro) marked;
 //     limpar(): nothing drawn;
 //     reajustar(historia): drawn again where the squares' size changed;
 //   }
+import { criaranel } from '../anel.mjs';
 import { LADO } from '../pagina.mjs';
 
 // White at 45%, as the canvas's bytes hold it (red first, alpha last).
@@ -24,11 +22,8 @@ export function criarmarcas(moldura, tela) {
   sobre.className = 'sobreposicao';
   sobre.setAttribute('aria-hidden', 'true');
   sobre.width = sobre.height = LADO;
-  const anel = document.createElement('canvas');
-  anel.className = 'sobreposicao anel';
-  anel.setAttribute('aria-hidden', 'true');
-  anel.hidden = true;
-  moldura.append(sobre, anel);
+  moldura.append(sobre);
+  const anel = criaranel(moldura, tela);
   const marcas = new ImageData(LADO, LADO);
   let rastro = null;
 
@@ -41,7 +36,7 @@ export function criarmarcas(moldura, tela) {
   };
 
   function limpar() {
-    anel.hidden = true;
+    anel.esconder();
     if (rastro !== null) sobre.getContext('2d').clearRect(0, 0, LADO, LADO);
     rastro = null;
   }
@@ -55,42 +50,20 @@ export function criarmarcas(moldura, tela) {
       sobre.getContext('2d').putImageData(marcas, 0, 0);
       rastro = historia.rastro;
     }
-    // The ring, on a canvas of `lado` screen pixels, `margem` picture pixels around the
-    // pixel's square.
     const { k, largura } = medida();
-    const margem = Math.ceil((2 * largura) / k);
-    const lado = (2 * margem + 1) * k;
-    if (anel.dataset.medida !== `${k} ${largura}`) {
-      anel.dataset.medida = `${k} ${largura}`;
-      anel.width = anel.height = lado;
-      anel.style.width = anel.style.height = `${lado}px`;
-      const pintura = anel.getContext('2d');
-      const x = margem * k;
-      const contorno = (cor, fora) => {
-        pintura.fillStyle = cor;
-        pintura.fillRect(x - fora, x - fora, k + 2 * fora, largura);
-        pintura.fillRect(x - fora, x + k + fora - largura, k + 2 * fora, largura);
-        pintura.fillRect(x - fora, x - fora, largura, k + 2 * fora);
-        pintura.fillRect(x + k + fora - largura, x - fora, largura, k + 2 * fora);
-      };
-      contorno('#fff', 2 * largura);
-      contorno('#000', largura);
-    }
-    anel.dataset.desloca = `translate(${(historia.coluna - margem) * k}px, ${(historia.linha - margem) * k}px)`;
-    tela.transformar(anel);
-    anel.hidden = false;
+    anel.mostrar(historia.linha, historia.coluna, k, largura);
   }
 
   // Another size of squares (a zoom, another screen) may come with no resize.
   function reajustar(historia) {
     const { k, largura } = medida();
-    if (anel.dataset.medida !== `${k} ${largura}`) marcar(historia);
+    if (!anel.pintado(k, largura)) marcar(historia);
   }
 
   // The first story's canvases made ready beforehand (historia.mjs warms them).
   function preparar() {
     sobre.getContext('2d');
-    anel.getContext('2d');
+    anel.preparar();
   }
 
   return { marcar, limpar, reajustar, preparar };
