@@ -69,9 +69,9 @@ export function usarservidor(servidor) {
 // request outside `base`, console error and uncaught exception that anything sees is a
 // failure: the driver's own events where it has them, the server (the browser's proxy,
 // for every http request), and the page's own list of what it loaded.
-export async function abrir(motor, rotulo, base, endereco, janela = TELAS[0]) {
+export async function abrir(motor, rotulo, base, endereco, janela = TELAS[0], opcoes = {}) {
   const antes = contexto.servidor.fora.length;
-  const aba = await motor.abrir(endereco, janela);
+  const aba = await motor.abrir(endereco, janela, opcoes);
   for (let vez = 0; ; vez++) {
     // Done: the browser's run has said how it went, and the explorer is ready, or shown
     // saying why it cannot be.

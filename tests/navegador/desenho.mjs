@@ -410,6 +410,48 @@ export async function conferirdesenhosquebrados(motor) {
               `without it, the others shown: ${vistos.join(', ')}`);
 }
 
+// Play where the system asks for less motion (where the driver can ask as it does):
+// the page says what play does then, and play jumps a quarter of an edge a second,
+// showing no sample between two jumps; where the engine does not ask, it shows every
+// frame's sample, which a jump of a quarter of an edge is not.
+export async function conferirmenosmovimento(motor) {
+  if (!motor.pode.menosMovimento) return;
+  const base = contexto.enderecos.http;
+  const rotulo = `${motor.nome}, watch it draw with less motion`;
+  const t = cronologia([]);
+  const salto = Math.ceil((t.inicios[1] - t.inicios[0]) / 4);
+  let certo = true;
+  for (const menosMovimento of [true, false]) {
+    const nome = `${rotulo}${menosMovimento ? '' : ' not'} asked for`;
+    const aba = await abrir(motor, nome, base, `${base}index.html#sample=0`, TELAS[0], { menosMovimento });
+    await esperardesenho(aba, 0);
+    const dito = await aba.avaliar(() => {
+      // Every sample the section shows from here on, in order.
+      window.casaMostrados = [];
+      const numero = document.getElementById('numero-desenho');
+      new MutationObserver(() => casaMostrados.push(Number(numero.textContent)))
+        .observe(numero, { childList: true, characterData: true, subtree: true });
+      return !document.getElementById('menos-desenho').hidden;
+    });
+    certo = verificar(dito === menosMovimento,
+                      `${nome}: the page ${dito ? 'says' : 'does not say'} what play does with less motion`) && certo;
+    await apertar(aba, 'tocar');
+    await espera(2500);
+    await apertar(aba, 'tocar');
+    const mostrados = (await aba.avaliar(() => casaMostrados)).filter((n, i, todos) => n !== 0 && n !== todos[i - 1]);
+    const saltos = mostrados.every((n, i) => n === (i + 1) * salto);
+    certo = verificar(mostrados.length >= 2 && saltos === menosMovimento,
+              `${nome}: play showed ${mostrados.length} samples, ${mostrados.slice(0, 6).join(', ')}` +
+              `${mostrados.length > 6 ? ', ...' : ''}, ${saltos ? '' : 'not '}jumps of ${salto}`) && certo;
+    await aba.conferirpedidos();
+    await aba.fechar();
+  }
+  if (certo) {
+    console.log(`${motor.nome}: with less motion asked for, play said so and jumped ${salto} samples a second; ` +
+                'without, it moved smoothly');
+  }
+}
+
 // Screenshots, a phone and a desktop where the driver sets the ratio (the desktop alone
 // where it does not): a sample aimed past the edge and its landing, the slider at the end,
 // a What if state; and the views in whole screen pixels at each.

@@ -54,7 +54,9 @@ import { readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { bytesNativos, contexto, falhas, liberacao, pastaPagina, pastaSaida, pastaTrocada, TELAS, usarservidor,
          verificar } from './comum.mjs';
-import { conferirarrasto, conferirdesenhos, conferirdesenhosquebrados, conferirtelasdesenho } from './desenho.mjs';
+import {
+  conferirarrasto, conferirdesenhos, conferirdesenhosquebrados, conferirmenosmovimento, conferirtelasdesenho,
+} from './desenho.mjs';
 import { conferirexplorador, conferirligacoesquebradas, relatartempos } from './explorador.mjs';
 import { conferirerro, conferirtrocada, FALHAS, VERSOES as versoesFalhas } from './falhas.mjs';
 import { conferircursor, conferirhistoria, conferirpixelsquebrados, conferirtarefas } from './historia.mjs';
@@ -118,6 +120,7 @@ try {
         if (!liberacao) {
           await conferirdesenhosquebrados(motor);
           await conferirtelasdesenho(motor);
+          await conferirmenosmovimento(motor);
         }
       }
       // The long tasks while the cursor or the sample moves are timed, as the time to the

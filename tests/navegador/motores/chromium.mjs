@@ -14,9 +14,12 @@ export async function iniciar({ proxy }) {
            `--proxy-server=http://${proxy}`, '--proxy-bypass-list=<-loopback>'],
   });
 
-  // semScript: the page as a browser with JavaScript turned off sees it.
-  async function abrir(endereco, { largura, altura, razao }, { semScript = false } = {}) {
-    const contexto = await navegador.newContext({ acceptDownloads: true, javaScriptEnabled: !semScript });
+  // semScript: the page as a browser with JavaScript turned off sees it; menosMovimento:
+  // as a system that asks for less motion has it (prefers-reduced-motion).
+  async function abrir(endereco, { largura, altura, razao }, { semScript = false, menosMovimento = false } = {}) {
+    const contexto = await navegador.newContext({
+      acceptDownloads: true, javaScriptEnabled: !semScript, reducedMotion: menosMovimento ? 'reduce' : 'no-preference',
+    });
     const pagina = await contexto.newPage();
     const vigia = vigiar(pagina);
     // The window's size and ratio, set and changed through the protocol itself, as a
@@ -57,7 +60,7 @@ export async function iniciar({ proxy }) {
     nome: 'chromium',
     versao: `Chromium ${navegador.version()}`,
     // What this driver can do, which the checks ask before they rely on it.
-    pode: { razao: true, pedidos: true, axe: true, semScript: true, tocar: true, tarefas: true },
+    pode: { razao: true, pedidos: true, axe: true, semScript: true, tocar: true, tarefas: true, menosMovimento: true },
     abrir,
     encerrar: () => navegador.close(),
   };
