@@ -12,10 +12,11 @@ fi
 # instalarnpm FOLDER: the packages of FOLDER's lock file, at its versions, installed by npm
 # ci where FOLDER/node_modules does not hold them already. CI runs each launcher more than
 # once, and npm ci removes node_modules and installs it all again each time; a copy of
-# the lock file that installed it, kept in node_modules, says what it holds.
+# the manifest and the lock file that installed it, kept in node_modules, says what it
+# holds (a manifest changed without its lock is then still npm ci's to refuse).
 instalarnpm() {
-  local selo=$1/node_modules/.casa-package-lock.json
-  cmp -s "$1/package-lock.json" "$selo" && return 0
+  local selo=$1/node_modules/.casa-instalado
+  cat "$1/package.json" "$1/package-lock.json" | cmp -s - "$selo" && return 0
   npm ci --prefix "$1" --no-audit --no-fund --loglevel=error > /dev/null
-  cp "$1/package-lock.json" "$selo"
+  cat "$1/package.json" "$1/package-lock.json" > "$selo"
 }

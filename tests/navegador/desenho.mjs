@@ -424,7 +424,12 @@ export async function conferirmenosmovimento(motor) {
   for (const menosMovimento of [true, false]) {
     const nome = `${rotulo}${menosMovimento ? '' : ' not'} asked for`;
     const aba = await abrir(motor, nome, base, `${base}index.html#sample=0`, TELAS[0], { menosMovimento });
-    await esperardesenho(aba, 0);
+    const inicio = await esperardesenho(aba, 0);
+    if (!verificar(inicio && inicio.numero === '0', `${nome}: the section shows ${inicio ? `sample ${inicio.numero}` : 'nothing'}`)) {
+      certo = false;
+      await aba.fechar();
+      continue;
+    }
     const dito = await aba.avaliar(() => {
       // Every sample the section shows from here on, in order.
       window.casaMostrados = [];
@@ -435,8 +440,9 @@ export async function conferirmenosmovimento(motor) {
     });
     certo = verificar(dito === menosMovimento,
                       `${nome}: the page ${dito ? 'says' : 'does not say'} what play does with less motion`) && certo;
+    // Three jumps' time, so that two come however late a busy machine runs the timer.
     await apertar(aba, 'tocar');
-    await espera(2500);
+    await espera(3500);
     await apertar(aba, 'tocar');
     const mostrados = (await aba.avaliar(() => casaMostrados)).filter((n, i, todos) => n !== 0 && n !== todos[i - 1]);
     const saltos = mostrados.every((n, i) => n === (i + 1) * salto);
