@@ -6,10 +6,11 @@
 // has nothing enlarged.
 //
 //   criaranel(moldura, tela) -> {
-//     mostrar(linha, coluna, k, largura): the ring around that pixel, for squares of
-//       k screen pixels and lines of `largura`; painted again only where those changed;
+//     mostrar(linha, coluna, k, razao): the ring around that pixel, for squares of k
+//       screen pixels on a screen of `razao` screen pixels a CSS pixel; painted again
+//       only where those changed;
 //     esconder(): no ring;
-//     pintado(k, largura): whether the ring is painted for those already;
+//     pintado(k, razao): whether the ring is painted for those already;
 //     preparar(): its canvas made ready beforehand;
 //   }
 
@@ -21,12 +22,17 @@ export function criaranel(moldura, tela) {
   anel.dataset.desloca = '';
   moldura.append(anel);
   let pintado = '';
+  // Each line as wide as a CSS pixel's screen pixels, one at least; what it is painted
+  // for, the squares' size and that width.
+  const largurade = (razao) => Math.max(1, Math.round(razao));
+  const medida = (k, razao) => `${k} ${largurade(razao)}`;
 
-  function mostrar(linha, coluna, k, largura) {
+  function mostrar(linha, coluna, k, razao) {
+    const largura = largurade(razao);
     // `margem` picture pixels around the pixel's square hold the two lines.
     const margem = Math.ceil((2 * largura) / k);
-    if (pintado !== `${k} ${largura}`) {
-      pintado = `${k} ${largura}`;
+    if (pintado !== medida(k, razao)) {
+      pintado = medida(k, razao);
       const lado = (2 * margem + 1) * k;
       anel.width = anel.height = lado;
       anel.style.width = anel.style.height = `${lado}px`;
@@ -48,7 +54,7 @@ export function criaranel(moldura, tela) {
     esconder: () => {
       anel.hidden = true;
     },
-    pintado: (k, largura) => pintado === `${k} ${largura}`,
+    pintado: (k, razao) => pintado === medida(k, razao),
     preparar: () => anel.getContext('2d'),
   };
 }

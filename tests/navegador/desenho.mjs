@@ -425,7 +425,8 @@ export async function conferirmenosmovimento(motor) {
     const nome = `${rotulo}${menosMovimento ? '' : ' not'} asked for`;
     const aba = await abrir(motor, nome, base, `${base}index.html#sample=0`, TELAS[0], { menosMovimento });
     const inicio = await esperardesenho(aba, 0);
-    if (!verificar(inicio && inicio.numero === '0', `${nome}: the section shows ${inicio ? `sample ${inicio.numero}` : 'nothing'}`)) {
+    const visto = inicio ? `sample ${inicio.numero}` : 'nothing';
+    if (!verificar(inicio && inicio.numero === '0', `${nome}: the section shows ${visto}`)) {
       certo = false;
       await aba.fechar();
       continue;

@@ -129,8 +129,8 @@ export function criardesenho(modelo, tela, { cor, antes, guardar, endereco }) {
     const grupo = elemento('div', { className: 'botoes' }, ...Object.values(botoes));
     grupo.setAttribute('role', 'group');
     grupo.setAttribute('aria-label', 'Move through the drawing');
-    const reduzido = elemento('p', { id: 'menos-desenho', hidden: true }, 'Your system asks for less motion: play moves a quarter of an ' +
-                              'edge at a time, once a second.');
+    const reduzido = elemento('p', { id: 'menos-desenho', hidden: true },
+                              'Your system asks for less motion: play moves a quarter of an edge at a time, once a second.');
     const aviso = elemento('p', { id: 'aviso-desenho', className: 'aviso' });
     aviso.setAttribute('role', 'status');
     const acesos = elemento('p', { id: 'acesos-desenho' });

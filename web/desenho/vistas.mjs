@@ -166,10 +166,8 @@ export function criarvistas(apos, tela, cor) {
     for (let i = 0; i < pontos.length; i++) pontos[i] = vista.acesos[i] ? aceso : apagado;
     quadro.getContext('2d').putImageData(imagem, 0, 0);
     const { momento } = vista;
-    // The ring's lines as wide as a CSS pixel's screen pixels, as the story's.
-    if (momento.caiu >= 0) {
-      anel.mostrar(Math.floor(momento.caiu / LADO), momento.caiu % LADO, medida.kq, Math.max(1, Math.round(medida.r)));
-    } else anel.esconder();
+    if (momento.caiu >= 0) anel.mostrar(Math.floor(momento.caiu / LADO), momento.caiu % LADO, medida.kq, medida.r);
+    else anel.esconder();
     pintarplano(vista);
   }
 

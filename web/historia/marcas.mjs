@@ -27,14 +27,6 @@ export function criarmarcas(moldura, tela) {
   const marcas = new ImageData(LADO, LADO);
   let rastro = null;
 
-  // The ring's size: `largura` screen pixels a line, dark then light, around a square of
-  // k × k; read from the squares as last found, since reading the stylesheet's would lay
-  // the page out at each step.
-  const medida = () => {
-    const { k, razao } = tela.medidas(moldura);
-    return { k, largura: Math.max(1, Math.round(razao)) };
-  };
-
   function limpar() {
     anel.esconder();
     if (rastro !== null) sobre.getContext('2d').clearRect(0, 0, LADO, LADO);
@@ -50,14 +42,16 @@ export function criarmarcas(moldura, tela) {
       sobre.getContext('2d').putImageData(marcas, 0, 0);
       rastro = historia.rastro;
     }
-    const { k, largura } = medida();
-    anel.mostrar(historia.linha, historia.coluna, k, largura);
+    // The squares' size as last found: reading the stylesheet's would lay the page out
+    // at each step.
+    const { k, razao } = tela.medidas(moldura);
+    anel.mostrar(historia.linha, historia.coluna, k, razao);
   }
 
   // Another size of squares (a zoom, another screen) may come with no resize.
   function reajustar(historia) {
-    const { k, largura } = medida();
-    if (!anel.pintado(k, largura)) marcar(historia);
+    const { k, razao } = tela.medidas(moldura);
+    if (!anel.pintado(k, razao)) marcar(historia);
   }
 
   // The first story's canvases made ready beforehand (historia.mjs warms them).
