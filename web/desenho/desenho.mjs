@@ -53,6 +53,26 @@ const LEGENDA = [
   [CORES.caiu, 'a write dropped'],
 ];
 
+// How many of the rising numbers in `lista` are at most n.
+function quantos(lista, n) {
+  let [de, ate] = [0, lista.length];
+  while (de < ate) {
+    const meio = (de + ate) >> 1;
+    if (lista[meio] <= n) de = meio + 1;
+    else ate = meio;
+  }
+  return de;
+}
+
+// Text and attributes changed only where they differ: a step of a drag then lays out and
+// restyles only what it moved.
+const escrever = (e, texto) => {
+  if (e.textContent !== texto) e.textContent = texto;
+};
+const marcar = (e, nome, valor) => {
+  if (e.getAttribute(nome) !== valor) e.setAttribute(nome, valor);
+};
+
 const elemento = (tipo, propriedades = {}, ...filhos) => {
   const e = document.createElement(tipo);
   Object.assign(e, propriedades);
@@ -77,9 +97,12 @@ export function criardesenho(modelo, tela, { cor, antes, guardar, endereco }) {
   let cantos = null;
   let numero = 0;
   let escolhida = false;
-  // The pixels lit up to the sample shown, 1 where lit: one array for every sample shown,
-  // not one a step of a drag, which the garbage collector would have to catch up with.
-  const lidos = new Uint8Array(LADO * LADO);
+  // The picture so far is kept from one sample shown to the next: of the samples that lit
+  // a new pixel (tempo.novos), the first `lidos` are lit in it, for the drawing `pintado`.
+  // A step lights or puts out only the pixels first lit between the two samples, not all
+  // 65,536, so that a drag's frame stays short on a slow processor.
+  let pintado = null;
+  let lidos = 0;
 
   // Each edge's corners, numbered from 1, as the model's first sample of it names them:
   // the scene's, the same in every state, asked once.
@@ -89,18 +112,16 @@ export function criardesenho(modelo, tela, { cor, antes, guardar, endereco }) {
   // are (end - start) * t + start, t from 0 to short of 1.
   function fazertempo() {
     const t = modelo.cronologia();
-    const primeiro = new Int32Array(LADO * LADO).fill(t.total);
     const novos = [];
-    t.pousos.forEach((p, n) => {
-      if (p >= 0 && primeiro[p] > n) primeiro[p] = n;
-      if (t.acesos[n] > (n > 0 ? t.acesos[n - 1] : 0)) novos.push(n);
+    t.acesos.forEach((a, n) => {
+      if (a > (n > 0 ? t.acesos[n - 1] : 0)) novos.push(n);
     });
     ligacoes ??= Array.from(t.inicios.slice(0, -1), (n) => {
       const m = modelo.amostra(n);
       return [m.de, m.ate];
     });
     const arestas = ligacoes.map(([de, ate]) => ({ cantos: `${de}-${ate}`, de: cantos?.[de - 1], ate: cantos?.[ate - 1] }));
-    tempo = { ...t, primeiro, novos, arestas };
+    tempo = { ...t, novos, arestas };
   }
 
   function montar() {
@@ -150,29 +171,37 @@ export function criardesenho(modelo, tela, { cor, antes, guardar, endereco }) {
     const { vistas, deslizador, mostrado, de, botoes, acesos, frases, historia } = montado;
     const momento = modelo.amostra(n);
     if (momento === null) return;
-    for (let p = 0; p < lidos.length; p++) lidos[p] = tempo.primeiro[p] <= n ? 1 : 0;
-    vistas.pintar({ acesos: lidos, momento, arestas: tempo.arestas });
-    deslizador.max = `${tempo.total - 1}`;
+    if (pintado !== tempo) {
+      vistas.apagar();
+      [pintado, lidos] = [tempo, 0];
+      deslizador.max = `${tempo.total - 1}`;
+      escrever(de, `of ${tempo.total} (numbered from 0)`);
+    }
+    const { novos, pousos } = tempo;
+    const ate = quantos(novos, n);
+    for (; lidos < ate; lidos++) vistas.acender(pousos[novos[lidos]], true);
+    for (; lidos > ate; lidos--) vistas.acender(pousos[novos[lidos - 1]], false);
+    vistas.pintar({ momento, arestas: tempo.arestas });
     if (deslizador.value !== `${n}`) deslizador.value = `${n}`;
-    mostrado.textContent = `${n}`;
-    de.textContent = `of ${tempo.total} (numbered from 0)`;
-    acesos.textContent = `${contagem(momento.acesos, 'pixel')} lit so far, of the drawing's ` +
-                         `${tempo.acesos[tempo.total - 1]}.`;
-    frases.replaceChildren(...momento.frases.map((f) => elemento('p', {}, f)));
+    escrever(mostrado, `${n}`);
+    escrever(acesos, `${contagem(momento.acesos, 'pixel')} lit so far, of the drawing's ${tempo.acesos[tempo.total - 1]}.`);
+    const paragrafos = frases.children;
+    while (paragrafos.length > momento.frases.length) frases.lastElementChild.remove();
+    while (paragrafos.length < momento.frases.length) frases.append(elemento('p'));
+    momento.frases.forEach((f, i) => escrever(paragrafos[i], f));
     const enlace = historia.firstChild;
     if (momento.caiu >= 0) {
       const pixel = [Math.floor(momento.caiu / LADO), momento.caiu % LADO];
-      enlace.textContent = `The story of row ${pixel[0]}, column ${pixel[1]}`;
+      escrever(enlace, `The story of row ${pixel[0]}, column ${pixel[1]}`);
       enlace.href = endereco(n, pixel);
       historia.hidden = false;
     } else {
       historia.hidden = true;
     }
     const alvos = destinos(n);
-    for (const [nome, alvo] of Object.entries(alvos)) botoes[nome].setAttribute('aria-disabled', `${alvo === null}`);
-    vistas.quadro.setAttribute('aria-label', `The picture as written up to sample ${n}: ` +
-                               `${contagem(momento.acesos, 'pixel')} lit.`);
-    vistas.plano.setAttribute('aria-label', `The plane the turned house lies in: the pen at row ${momento.linhaponto}, ` +
+    for (const [nome, alvo] of Object.entries(alvos)) marcar(botoes[nome], 'aria-disabled', `${alvo === null}`);
+    marcar(vistas.quadro, 'aria-label', `The picture as written up to sample ${n}: ${contagem(momento.acesos, 'pixel')} lit.`);
+    marcar(vistas.plano, 'aria-label', `The plane the turned house lies in: the pen at row ${momento.linhaponto}, ` +
       `column ${momento.colunaponto}, ` + (momento.caiu < 0 ? 'its write dropped.'
         : `its write landing on row ${Math.floor(momento.caiu / LADO)}, column ${momento.caiu % LADO}.`));
     montado.momento = momento;
@@ -182,13 +211,12 @@ export function criardesenho(modelo, tela, { cor, antes, guardar, endereco }) {
   function destinos(n) {
     const { novos, inicios, total } = tempo;
     const antesde = (lista) => {
-      let achado = null;
-      for (const m of lista) if (m < n) achado = m;
-      return achado;
+      const i = quantos(lista, n - 1);
+      return i > 0 ? lista[i - 1] : null;
     };
     const depoisde = (lista) => {
-      for (const m of lista) if (m > n && m < total) return m;
-      return null;
+      const i = quantos(lista, n);
+      return i < lista.length && lista[i] < total ? lista[i] : null;
     };
     return {
       antes: n > 0 ? n - 1 : null, depois: n + 1 < total ? n + 1 : null,

@@ -10,9 +10,11 @@
 //   criarvistas(apos, tela, cor) -> {
 //     dispor(cantos): laid out for a drawing whose turned corners are `cantos` (the
 //       plane reaches them and the picture);
-//     pintar(vista): the sample shown; vista is { acesos: Uint8Array of 256 × 256, 1 where
-//       lit, momento (the model's sample), arestas: [{ de: [row, col], ate: [row, col] }]
-//       (each edge from its first sample's point to its last's) };
+//     acender(pixel, aceso): the picture's pixel (row × 256 + column) lit, or put out;
+//     apagar(): every pixel of the picture put out;
+//     pintar(vista): the sample shown, over the picture as lit; vista is { momento (the
+//       model's sample), arestas: [{ de: [row, col], ate: [row, col] }] (each edge from
+//       its first sample's point to its last's) };
 //     reajustar(): laid out again where the column or the screen's ratio changed;
 //   }
 // `apos` is the element the views go after; `cor` the house's colour, [r, g, b].
@@ -163,7 +165,6 @@ export function criarvistas(apos, tela, cor) {
 
   function pintar(vista) {
     ultima = vista;
-    for (let i = 0; i < pontos.length; i++) pontos[i] = vista.acesos[i] ? aceso : apagado;
     quadro.getContext('2d').putImageData(imagem, 0, 0);
     const { momento } = vista;
     if (momento.caiu >= 0) anel.mostrar(Math.floor(momento.caiu / LADO), momento.caiu % LADO, medida.kq, medida.r);
@@ -181,6 +182,10 @@ export function criarvistas(apos, tela, cor) {
       extensao = nova;
       aplicar();
     },
+    acender(pixel, sim) {
+      pontos[pixel] = sim ? aceso : apagado;
+    },
+    apagar: () => pontos.fill(apagado),
     pintar,
     reajustar() {
       if (extensao === null) return;

@@ -41,6 +41,17 @@ export async function iniciar({ proxy }) {
         await protocolo.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
         await protocolo.send('Emulation.setTouchEmulationEnabled', { enabled: false });
       },
+      // A drag through `pontos` (CSS pixels) with the left button held, by the protocol's
+      // own mouse events: Playwright's mouse, with a button held, runs scripts of its own
+      // in the page at each move, to catch a drag and drop, and a timing of the page's
+      // long tasks would count them as the page's.
+      async arrastar(pontos) {
+        const evento = (type, [x, y], mais) => protocolo.send('Input.dispatchMouseEvent', { type, x, y, ...mais });
+        await evento('mouseMoved', pontos[0], { button: 'none', buttons: 0 });
+        await evento('mousePressed', pontos[0], { button: 'left', buttons: 1, clickCount: 1 });
+        for (const ponto of pontos.slice(1)) await evento('mouseMoved', ponto, { button: 'left', buttons: 1 });
+        await evento('mouseReleased', pontos[pontos.length - 1], { button: 'left', buttons: 0, clickCount: 1 });
+      },
       // The processor slowed `vezes` times, as Lighthouse's mobile runs slow it (4).
       lentidao: (vezes) => protocolo.send('Emulation.setCPUThrottlingRate', { rate: vezes }),
       // The window at its device resolution.
