@@ -500,9 +500,10 @@ export async function conferirtelasdesenho(motor) {
 // The slider dragged end to end by the mouse: each step shown, the last the slider's end,
 // and, where the engine reports them (Chromium), no long task, with the processor slowed 4
 // times as Lighthouse's mobile runs slow it too. Slowed, a frame of this 2-core machine's
-// now and then waits on the compositor, whatever the page does: a slowed drag with a long
-// task is dragged once more, back, and that one must have none. A page whose steps are
-// slow fails both.
+// now and then waits on the compositor's commit, whatever the page does (a trace showed
+// one of 51 ms, 39 ms of it the commit): a slowed drag with a long task is dragged once
+// more, the same way, and that one must have none. A page whose steps are slow fails
+// both.
 export async function conferirarrasto(motor) {
   const rotulo = `${motor.nome}, dragging the sample`;
   const aba = await abrir(motor, rotulo, contexto.enderecos.http, `${contexto.enderecos.http}index.html#sample=0`);
@@ -528,8 +529,8 @@ export async function conferirarrasto(motor) {
     await aba.arrastar(pontos);
     const fim = Number(await aba.avaliar(() => document.getElementById('amostra-desenho').value));
     const visto = await esperardesenho(aba, fim);
-    verificar(fim === (volta === 1 ? t.total - 1 : 0), `${rotulo} at ${vezes}x: the drag ended at sample ${fim}`);
-    conferirdesenho(visto, `${rotulo} at ${vezes}x`, fim, [], `sample=${fim}`);
+    verificar(fim === (volta === 1 ? t.total - 1 : 0), `${rotulo} at ${nome}: the drag ended at sample ${fim}`);
+    conferirdesenho(visto, `${rotulo} at ${nome}`, fim, [], `sample=${fim}`);
     const longas = await aba.avaliar(() => window.casaLongasDesenho);
     figuras.push(`${nome}: to ${fim}` + (motor.pode.tarefas
       ? `, ${longas.length} long tasks` + (longas.length ? ` (${longas.map((d) => d.toFixed(0)).join(', ')} ms)` : '') : ''));
@@ -540,7 +541,12 @@ export async function conferirarrasto(motor) {
   if (motor.pode.tarefas) {
     let lentas = await arrastar(4, 1, 0, '4x');
     const denovo = lentas.length > 0;
-    if (denovo) lentas = await arrastar(4, 0, 1, '4x, once more');
+    if (denovo) {
+      // The same way again, from the end: the key takes it there, untimed.
+      await aba.teclar('#amostra-desenho', 'End');
+      await esperardesenho(aba, t.total - 1);
+      lentas = await arrastar(4, 1, 0, '4x, once more');
+    }
     verificar(lentas.length === 0, `${rotulo} at 4x${denovo ? ', twice' : ''}: long tasks of ` +
               `${lentas.map((d) => d.toFixed(0)).join(', ')} ms`);
   }

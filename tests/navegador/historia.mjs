@@ -410,7 +410,8 @@ export async function conferirtarefas(motor) {
     const caixa = await mostrarquadro(aba, 'quadro');
     for (const tecla of ['ArrowDown', ...Array(8).fill('Shift+ArrowDown'), ...Array(12).fill('Shift+ArrowRight'),
       ...Array(20).fill('ArrowRight')]) await aba.teclar('#quadro', tecla);
-    await aba.arrastar(Array.from({ length: 40 }, (_, i) => centro(caixa, [60 + 3 * i, 40 + 4 * i])));
+    const passos = Array.from({ length: 40 }, (_, i) => [60 + 3 * i, 40 + 4 * i]);
+    await aba.arrastar(passos.map((pixel) => centro(caixa, pixel)));
     await pintado(aba);
     await new Promise((pronto) => setTimeout(pronto, 200));
     const visto = await aba.avaliar(() => ({
@@ -418,6 +419,8 @@ export async function conferirtarefas(motor) {
     }));
     const maior = Math.max(...visto.tempos);
     verificar(visto.tempos.length >= 41, `${rotulo}: only ${visto.tempos.length} stories told while moving`);
+    const fim = (await lerpainel(aba))?.pixel;
+    verificar(fim === passos[passos.length - 1].join(','), `${rotulo} at ${vezes}x: the drag left the story at ${fim}`);
     verificar(visto.guardados <= 1, `${rotulo}: the page keeps ${visto.guardados} measures of its steps`);
     verificar(maior < 50, `${rotulo} at ${vezes}x: a story took ${maior.toFixed(1)} ms`);
     verificar(visto.longas.length === 0, `${rotulo} at ${vezes}x: long tasks of ${visto.longas.map((d) => d.toFixed(0)).join(', ')} ms`);

@@ -90,8 +90,8 @@ export function criardesenho(modelo, tela, { cor, antes, guardar, endereco }) {
   antes.after(secao);
 
   let montado = null;
-  // The drawing in time of What if's state, once made: the model's arrays, each pixel's
-  // first sample, the samples that lit a new pixel, and each edge's ends.
+  // The drawing in time of What if's state, once made: the model's arrays, the samples
+  // that lit a new pixel, and each edge's ends.
   let tempo = null;
   let estadoatual = null;
   let cantos = null;
@@ -193,9 +193,9 @@ export function criardesenho(modelo, tela, { cor, antes, guardar, endereco }) {
     if (momento.caiu >= 0) {
       const pixel = [Math.floor(momento.caiu / LADO), momento.caiu % LADO];
       escrever(enlace, `The story of row ${pixel[0]}, column ${pixel[1]}`);
-      enlace.href = endereco(n, pixel);
-      historia.hidden = false;
-    } else {
+      marcar(enlace, 'href', endereco(n, pixel));
+      if (historia.hidden) historia.hidden = false;
+    } else if (!historia.hidden) {
       historia.hidden = true;
     }
     const alvos = destinos(n);

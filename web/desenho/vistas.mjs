@@ -10,7 +10,8 @@
 //   criarvistas(apos, tela, cor) -> {
 //     dispor(cantos): laid out for a drawing whose turned corners are `cantos` (the
 //       plane reaches them and the picture);
-//     acender(pixel, aceso): the picture's pixel (row × 256 + column) lit, or put out;
+//     acender(pixel, sim): the picture's pixel (row × 256 + column) lit where sim, put
+//       out where not;
 //     apagar(): every pixel of the picture put out;
 //     pintar(vista): the sample shown, over the picture as lit; vista is { momento (the
 //       model's sample), arestas: [{ de: [row, col], ate: [row, col] }] (each edge from
