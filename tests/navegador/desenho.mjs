@@ -542,9 +542,12 @@ export async function conferirarrasto(motor) {
     let lentas = await arrastar(4, 1, 0, '4x');
     const denovo = lentas.length > 0;
     if (denovo) {
-      // The same way again, from the end: the key takes it there, untimed.
+      // The same way again, from the end: the key takes it there, untimed and at full
+      // speed, its frame painted before the drag's long tasks are gathered.
+      await aba.lentidao(1);
       await aba.teclar('#amostra-desenho', 'End');
-      await esperardesenho(aba, t.total - 1);
+      const ultima = await esperardesenho(aba, t.total - 1);
+      verificar(ultima?.numero === `${t.total - 1}`, `${rotulo}: End took the slider to ${ultima?.numero}`);
       lentas = await arrastar(4, 1, 0, '4x, once more');
     }
     verificar(lentas.length === 0, `${rotulo} at 4x${denovo ? ', twice' : ''}: long tasks of ` +
